@@ -11,15 +11,17 @@
 #include <system_error>
 
 #include "app/log.h"
+#include "app/usersettings.h"
 #include "platform/shellfolders.h"
 
+// The key makes sure that the settings file, and the folder that holds it,
+// exist; it is written once, not on every call.
 QString QuillData::dataFolder() const
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, companyName, appTitle);
-    settings.setValue("Test/Existence", true);
-    const QString folder = QFileInfo(settings.fileName()).absolutePath() + "/";
-    settings.sync();
-    return folder;
+    const QString file
+        = QSettings(QSettings::IniFormat, QSettings::UserScope, companyName, appTitle).fileName();
+    storeSettings(file, { { "Test/Existence", true } });
+    return QFileInfo(file).absolutePath() + "/";
 }
 
 QString QuillData::dataFolderProblem() const

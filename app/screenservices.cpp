@@ -114,3 +114,8 @@ QString HeadlessScreens::familyModelText(int)
 void HeadlessScreens::setCouplerTypesKrtSide(bool) { }
 
 void HeadlessScreens::instrumentWritten(int) { }
+
+void HeadlessScreens::databaseUnreadable(const QString &reason)
+{
+    logMessage("warning", "Database unreadable", QString(), reason);
+}

@@ -112,6 +112,10 @@ public:
     // The slot's instrument was written: the finalization screen and the
     // main window's write notice follow.
     virtual void instrumentWritten(int slot) = 0;
+
+    // Work on the session database met a damaged file; the reason is the
+    // user's (FailureReason). The user hears it as at start, once.
+    virtual void databaseUnreadable(const QString &reason) = 0;
 };
 
 // The answers without a window: messages go to "messages.log" and count as not
@@ -145,6 +149,7 @@ public:
     QString familyModelText(int side) override;
     void setCouplerTypesKrtSide(bool slot0) override;
     void instrumentWritten(int slot) override;
+    void databaseUnreadable(const QString &reason) override;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "database/databasecheck.h"
 #include "database/writetransaction.h"
 
 AudiogramStore::AudiogramStore(const QSqlDatabase &database)
@@ -75,6 +76,7 @@ QStringList AudiogramStore::valueTexts(int clientId, long date) const
                 texts[type] = query.value(type).toString().trimmed();
         }
     }
+    DatabaseCheck::tellDamage(database, query.lastError());
     return texts;
 }
 
@@ -91,6 +93,7 @@ bool AudiogramStore::add(int clientId, uint savedAt, const QStringList &texts)
     query.bindValue(":Client_ID", clientId);
     if (query.exec())
         return true;
+    DatabaseCheck::tellDamage(database, query.lastError());
     error = WriteTransaction::reasonAndReport(query.lastError());
     return false;
 }

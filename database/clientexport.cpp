@@ -16,6 +16,7 @@
 #include "app/screenservices.h"
 #include "database/clienttables.h"
 #include "database/databaseversion.h"
+#include "database/failurereason.h"
 #include "database/sideconnection.h"
 #include "database/tableinserter.h"
 #include "database/writetransaction.h"
@@ -41,20 +42,20 @@ QString ClientExport::exportClientData(
             "DatabaseFunctions", "A file of this name exists. Choose a name that is not in use."));
     QTemporaryFile copy(targetInfo.absoluteDir().filePath(".export-XXXXXX"));
     if (!copy.open())
-        return copy.errorString();
+        return FailureReason::asSentence(FailureReason::ofSystemText(copy.errorString()));
     copy.close();
     QSqlQuery vacuum(database);
     vacuum.prepare("VACUUM INTO ?");
     vacuum.bindValue(0, copy.fileName());
     if (!vacuum.exec())
-        return vacuum.lastError().text();
+        return FailureReason::asSentence(FailureReason::ofDatabase(vacuum.lastError()));
     const QString problem = keepOnlyClient(copy.fileName(), clientNumber);
     if (!problem.isEmpty())
-        return problem;
+        return FailureReason::asSentence(problem);
     // The copy takes the target's name only while no file has it.
     QFile named(copy.fileName());
     if (!named.rename(target))
-        return named.errorString();
+        return FailureReason::asSentence(FailureReason::ofSystemText(named.errorString()));
     copy.setAutoRemove(false);
     return QString();
 }
@@ -63,11 +64,11 @@ QString ClientExport::keepOnlyClient(const QString &path, int clientNumber)
 {
     SideConnection file("exportClientData", path, true);
     if (!file.isOpen())
-        return file.database().lastError().text();
+        return FailureReason::ofDatabase(file.database().lastError());
     QSqlDatabase &copy = file.database();
     QSqlQuery query(copy);
     if (!query.exec("PRAGMA secure_delete = ON"))
-        return query.lastError().text();
+        return FailureReason::ofDatabase(query.lastError());
     for (const ClientTable &client : clientTables()) {
         if (client.table == "tblPatientInfo" || copy.record(client.table).isEmpty())
             continue;
@@ -76,12 +77,12 @@ QString ClientExport::keepOnlyClient(const QString &path, int clientNumber)
                           .arg(quotedTable(copy, client.table), client.clientColumn));
         query.bindValue(":ID", clientNumber);
         if (!query.exec())
-            return query.lastError().text();
+            return FailureReason::ofDatabase(query.lastError());
     }
     query.prepare("DELETE FROM tblPatientInfo WHERE ID IS NOT :ID");
     query.bindValue(":ID", clientNumber);
     if (!query.exec() || !query.exec("VACUUM"))
-        return query.lastError().text();
+        return FailureReason::ofDatabase(query.lastError());
     return QString();
 }
 

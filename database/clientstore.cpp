@@ -6,6 +6,7 @@
 
 #include "database/clienttablemodel.h"
 #include "database/clienttables.h"
+#include "database/databasecheck.h"
 #include "database/writetransaction.h"
 
 namespace
@@ -91,6 +92,7 @@ bool ClientStore::write(const QString &statement, const QVariantMap &values)
     if (query.exec())
         return true;
     error = query.lastError();
+    DatabaseCheck::tellDamage(database, error);
     return false;
 }
 
@@ -113,8 +115,10 @@ bool ClientStore::remove(int clientId)
         deleted = database.commit();
         error = database.lastError();
     }
-    if (!deleted)
+    if (!deleted) {
         database.rollback();
+        DatabaseCheck::tellDamage(database, error);
+    }
     return deleted;
 }
 

@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "database/databasecheck.h"
+
 ClientTableModel::ClientTableModel(const QSqlDatabase &database)
     : QSqlTableModel(nullptr, database)
 {
@@ -49,9 +51,34 @@ void ClientTableModel::setSearch(
     setFilter(conditions.join(" AND "));
 }
 
+bool ClientTableModel::select()
+{
+    damageTold = false;
+    // The rows of the first fetch may fail after the statement ran.
+    const bool selected = selectRows() && !query().lastError().isValid();
+    unreadable = !selected && database().isOpen();
+    tellDamage();
+    return selected;
+}
+
+void ClientTableModel::fetchMore(const QModelIndex &parent)
+{
+    QSqlTableModel::fetchMore(parent);
+    tellDamage();
+}
+
+// The view asks for the rows after a damaged page again as it scrolls.
+void ClientTableModel::tellDamage()
+{
+    if (damageTold || !DatabaseCheck::isDamage(query().lastError()))
+        return;
+    damageTold = true;
+    DatabaseCheck::tellDamage(database(), query().lastError());
+}
+
 // A model made on a file that could not be read has no columns; once the file
 // can be read again, a restore having replaced it, the model takes them.
-bool ClientTableModel::select()
+bool ClientTableModel::selectRows()
 {
     if (record().isEmpty())
         setTable(tableName());

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include <QDateTime>
 #include <QDir>
@@ -24,6 +23,7 @@
 #include "database/databasecheck.h"
 #include "database/databasefunctions.h"
 #include "database/databaseversion.h"
+#include "database/failurereason.h"
 #include "database/sideconnection.h"
 #include "database/tableinserter.h"
 #include "database/writetransaction.h"
@@ -38,7 +38,7 @@ void showBackupFailure(
 {
     QString detail = QDir::toNativeSeparators(file);
     if (!reason.isEmpty())
-        detail += "\n" + reason;
+        detail += "\n" + FailureReason::asSentence(reason);
     glb_data.screens().information(
         key, QObject::tr("Backup"), QObject::tr(text) + "\n\n" + detail, false);
 }
@@ -54,7 +54,7 @@ bool samePath(const QString &first, const QString &second)
 
 QString systemReason()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return FailureReason::ofSystemError(errno);
 }
 
 // Copies the source into a new file of the destination's folder, readable by
@@ -64,14 +64,14 @@ QString copyBeside(const QString &source, const QString &destination)
 {
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
-        return input.errorString();
+        return FailureReason::ofSystemText(input.errorString());
     QTemporaryFile output(QFileInfo(destination).absoluteDir().filePath(".backup-XXXXXX"));
     if (!output.open())
-        return output.errorString();
+        return FailureReason::ofSystemText(output.errorString());
     while (!input.atEnd()) {
         const QByteArray block = input.read(1 << 16);
         if (block.isEmpty())
-            return input.errorString();
+            return FailureReason::ofSystemText(input.errorString());
         // A failed write leaves its reason in errno alone.
         if (output.write(block) != block.size())
             return systemReason();
@@ -87,12 +87,14 @@ QString copyBeside(const QString &source, const QString &destination)
     return QString();
 }
 
-// A name beside the file that no file has: "KrtDb.db" gives "KrtDb damaged
-// 2026-03-01 0930.db", with a number added after a second damage that minute.
+// A name beside the file that no file has, in the user's language: "KrtDb.db"
+// gives "KrtDb damaged 2026-03-01 0930.db", with a number added after a second
+// damage that minute.
 QString freeNameBeside(const QString &file)
 {
     const QFileInfo info(file);
-    const QString stem = info.dir().filePath(info.completeBaseName() + " damaged "
+    const QString stem = info.dir().filePath(info.completeBaseName() + " "
+        + QObject::tr("damaged", "the name of a damaged database file kept aside") + " "
         + QDateTime::currentDateTime().toString("yyyy-MM-dd HHmm"));
     const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
     QString name = stem + suffix;
@@ -105,7 +107,7 @@ QString freeNameBeside(const QString &file)
 QString moveFile(const QString &from, const QString &to)
 {
     QFile file(from);
-    return file.rename(to) ? QString() : file.errorString();
+    return file.rename(to) ? QString() : FailureReason::ofSystemText(file.errorString());
 }
 
 QString unreadableBackup(const QString &file)
@@ -157,25 +159,34 @@ RestoreOutcome DatabaseBackup::restoreWith(
 {
     if (isDatabaseInUse(backupPath) || !backup.holdsSessionTables())
         return { unreadableBackup(backupPath), QString() };
-    const QString damage = DatabaseCheck::damageOf(database);
-    if (!damage.isEmpty())
-        return replaceDamaged(database, backup, backupPath, damage);
+    const QSqlError startDamage = DatabaseCheck::startFinding(database);
+    if (startDamage.isValid())
+        return replaceDamaged(database, backup, backupPath, startDamage);
     // The restore writes in a transaction of its own and reports its own
     // failure; a file the script cannot set up refuses it there.
     static_cast<void>(DatabaseFunctions(database).ensureTables());
-    return { restoreFrom(database, backup, backupPath), QString() };
+    const QString problem = restoreFrom(database, backup, backupPath);
+    if (problem.isEmpty())
+        return {};
+    // A damage deeper in the file than the start reads is found by the check
+    // of every page, which only a failed restore waits for.
+    const QSqlError damage = DatabaseCheck::damageOf(database);
+    if (damage.isValid())
+        return replaceDamaged(database, backup, backupPath, damage);
+    return { problem, QString() };
 }
 
 // The backup must pass the check that the database failed. The damaged file
 // goes back in its place when the copy cannot be made, and the connection is
 // opened again on whichever file then holds the place.
 RestoreOutcome DatabaseBackup::replaceDamaged(QSqlDatabase &database, SideConnection &backup,
-    const QString &backupPath, const QString &damage)
+    const QString &backupPath, const QSqlError &damage)
 {
-    const QString backupDamage = DatabaseCheck::damageOf(backup.database());
-    if (!backupDamage.isEmpty())
-        return { QObject::tr("The chosen file %1 is damaged: %2")
-                     .arg(QDir::toNativeSeparators(backupPath), backupDamage),
+    const QSqlError backupDamage = DatabaseCheck::damageOf(backup.database());
+    if (backupDamage.isValid())
+        return { QObject::tr("The chosen file %1 cannot be restored: %2")
+                     .arg(QDir::toNativeSeparators(backupPath),
+                         FailureReason::ofDatabase(backupDamage)),
             QString() };
     const QString path = database.databaseName();
     const QString file = QDir::toNativeSeparators(path);
@@ -199,16 +210,16 @@ RestoreOutcome DatabaseBackup::replaceDamaged(QSqlDatabase &database, SideConnec
             QString() };
     }
     RestoreOutcome outcome { QString(),
-        QObject::tr("The database %1 could not be read (%2). It is kept as %3, and a copy of the "
+        QObject::tr("The database %1 could not be read: %2. It is kept as %3, and a copy of the "
                     "backup took its place.")
-            .arg(file, damage, QDir::toNativeSeparators(aside)) };
+            .arg(file, FailureReason::ofDatabase(damage), QDir::toNativeSeparators(aside)) };
     // The file is new to the connection, which may have set up the damaged one;
     // a backup of an older version gains the later tables and columns.
     if (database.open())
         static_cast<void>(DatabaseFunctions(database).createTables());
     else
         outcome.problem = QObject::tr("The restored database %1 cannot be opened: %2")
-                              .arg(file, database.lastError().text());
+                              .arg(file, FailureReason::ofDatabase(database.lastError()));
     return outcome;
 }
 

@@ -47,13 +47,14 @@ public:
 
 private:
     // The restore once the database is open: into the database in use when it
-    // can be read whole, else in its place.
+    // can be read whole, else in its place. The database in use is checked as
+    // at start, and whole only when the restore into it fails.
     [[nodiscard]] static RestoreOutcome restoreWith(
         QSqlDatabase &database, SideConnection &backup, const QString &backupPath);
     // Puts a copy of the backup in the place of the damaged database, which is
     // kept, and reopens the connection on the copy.
     [[nodiscard]] static RestoreOutcome replaceDamaged(QSqlDatabase &database,
-        SideConnection &backup, const QString &backupPath, const QString &damage);
+        SideConnection &backup, const QString &backupPath, const QSqlError &damage);
     // Each returns what went wrong, for the user; empty when it succeeded.
     [[nodiscard]] static QString restoreFrom(
         QSqlDatabase &database, SideConnection &backup, const QString &backupPath);

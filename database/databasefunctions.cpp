@@ -13,6 +13,7 @@
 #include "app/screenservices.h"
 #include "database/clientindexes.h"
 #include "database/clienttables.h"
+#include "database/databasecheck.h"
 #include "database/familytables.h"
 #include "database/sessionwriter.h"
 #include "database/writetransaction.h"
@@ -192,6 +193,7 @@ bool DatabaseFunctions::saveSession()
 
 bool DatabaseFunctions::refuseSave(const QSqlError &error)
 {
+    DatabaseCheck::tellDamage(database, error);
     glb_data.screens().critical("Session not saved", tr("Save Session"),
         tr("The session could not be saved, and nothing of it was stored.\n\n%1")
             .arg(WriteTransaction::reasonFor(error)),

@@ -3,11 +3,11 @@
 #include <sqlite3.h>
 
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include "database/clienttables.h"
+#include "database/sqlitehandle.h"
 #include "database/tablecache.h"
 #include "platform/clock.h"
 
@@ -23,6 +23,7 @@ enum SqliteCode {
     Locked = 6,
     ReadOnly = 8,
     Corrupt = 11,
+    Full = 13,
     CantOpen = 14,
     NotADatabase = 26
 };
@@ -36,10 +37,7 @@ int sqliteCode(const QSqlError &error)
 // The pragma that does the same is prepared anew at each run of it.
 void setBusyTimeout(const QSqlDatabase &database, int ms)
 {
-    const QVariant handle = database.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    if (sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData()))
+    if (sqlite3 *connection = sqliteHandle(database))
         sqlite3_busy_timeout(connection, ms);
 }
 
@@ -126,6 +124,9 @@ QString WriteTransaction::reasonFor(const QSqlError &error)
     case NotADatabase:
         return sessionDatabaseText(QT_TRANSLATE_NOOP(
             "DatabaseFunctions", "The database file is damaged. Restore it from a backup."));
+    case Full:
+        return sessionDatabaseText(QT_TRANSLATE_NOOP("DatabaseFunctions",
+            "The disk that holds the database is full. Make room on it and try again."));
     default:
         return reportOf(error);
     }

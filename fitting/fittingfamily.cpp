@@ -81,6 +81,22 @@ FittingFamily banded(int ampType, FitEntry fit, int nl2Record, const Nl2ChannelL
         BandGainKeys::twelveBands, low, high);
 }
 
+// The numbered keys first to last of a pattern such as "C%1_ratio".
+QStringList numbered(const char *pattern, int last)
+{
+    QStringList keys;
+    for (int n = 1; n <= last; ++n)
+        keys << QString(pattern).arg(n);
+    return keys;
+}
+
+// A family whose quick fit is refined over these controls.
+FittingFamily refined(FittingFamily f, const QStringList &refinementKeys)
+{
+    f.refinementKeys = refinementKeys;
+    return f;
+}
+
 // The four-channel families of the VX library and Brisko, with the bottom
 // and top band roll-offs.
 FittingFamily vxFamily(int ampType, FitEntry fit, Preset environmentPreset)
@@ -140,42 +156,58 @@ const std::vector<FittingFamily> &familyTable()
     using Ratio = RatioEnvironmentPresets;
     using Tarn = TarnEnvironmentPresets;
     using Vx = VxEnvironmentCorrection;
+    static const QStringList fourLettered = { "CA_ratio", "CB_ratio", "CC_ratio", "CD_ratio" };
+    static const QStringList cuts = { "Low_Cut", "High_Cut" };
+    static const QStringList lowHigh = QStringList { "CRL", "CRH", "threshold" } + cuts;
     static const std::vector<FittingFamily> rows = {
         vo1(),
         do2(),
         vxFamily(typeDO2_Special, FitEntry::vx, do2Correction),
         vxFamily(typeVX3, FitEntry::vx3, correction<Vx, &Vx::applyEnvCorrectionVX3>),
-        vxFamily(typeBrisko, FitEntry::brisko, correction<Vx, &Vx::applyEnvCorrectionBrisko>),
-        banded(typeHalcyra450, FitEntry::halcyra450, 4, fourChannels,
-            preset<Ratio, &Ratio::applyEnvironmentPresetsHalcyra450>, lowCut, HighRollOff::none),
+        refined(
+            vxFamily(typeBrisko, FitEntry::brisko, correction<Vx, &Vx::applyEnvCorrectionBrisko>),
+            fourLettered
+                + QStringList { "CA_threshold", "CB_threshold", "CC_threshold", "CD_threshold" }),
+        refined(banded(typeHalcyra450, FitEntry::halcyra450, 4, fourChannels,
+                    preset<Ratio, &Ratio::applyEnvironmentPresetsHalcyra450>, lowCut,
+                    HighRollOff::none),
+            fourLettered + QStringList { "threshold" } + cuts),
         banded(typeTarn, FitEntry::tarn, 2, twoChannels,
             preset<Tarn, &Tarn::applyEnvironmentPresetsTarn>, lowCut, top),
         realEarFamily(banded(typeCadmo, FitEntry::cadmo, 8, eightChannels,
                           preset<Channel, &Channel::applyEnvCorrectionCadmo>, bottom, top),
             "== Cadmo "),
-        banded(typeTarnNr, FitEntry::tarnNr, 2, fourChannels,
-            preset<Tarn, &Tarn::applyEnvironmentPresetsTarnNR>, lowCut, top),
-        banded(typeHalcyra, FitEntry::halcyra, 2, twoChannels,
-            preset<Tarn, &Tarn::applyEnvironmentPresetsHalcyra>, lowCut, top),
-        realEarFamily(banded(typeVarnellEg, FitEntry::varnellEg, 4, fourChannels,
-                          preset<Ratio, &Ratio::applyEnvironmentPresetsVarnellEG>, lowCut, top),
-            "== Velion8 "),
+        refined(banded(typeTarnNr, FitEntry::tarnNr, 2, fourChannels,
+                    preset<Tarn, &Tarn::applyEnvironmentPresetsTarnNR>, lowCut, top),
+            lowHigh),
+        refined(banded(typeHalcyra, FitEntry::halcyra, 2, twoChannels,
+                    preset<Tarn, &Tarn::applyEnvironmentPresetsHalcyra>, lowCut, top),
+            lowHigh),
+        refined(
+            realEarFamily(banded(typeVarnellEg, FitEntry::varnellEg, 4, fourChannels,
+                              preset<Ratio, &Ratio::applyEnvironmentPresetsVarnellEG>, lowCut, top),
+                "== Velion8 "),
+            numbered("CR%1", 4) + QStringList { "threshold" } + cuts),
         realEarFamily(banded(typeCadmo4, FitEntry::cadmo, 8, eightChannels,
                           preset<Channel, &Channel::applyEnvCorrectionCadmo>, bottom, top),
             "== Miravo "),
-        banded(typeVelion4, FitEntry::velion4, 4, fourChannelsAt45,
-            preset<Ratio, &Ratio::applyEnvironmentPresetsVelion4>, lowCut, top),
-        realEarFamily(banded(typeVelion8, FitEntry::velion8, 8, eightChannels,
-                          preset<Channel, &Channel::applyEnvironmentPresetsVelion8>, bottom, top),
-            "== Velion8 "),
+        refined(banded(typeVelion4, FitEntry::velion4, 4, fourChannelsAt45,
+                    preset<Ratio, &Ratio::applyEnvironmentPresetsVelion4>, lowCut, top),
+            numbered("C%1_ratio", 4) + QStringList { "threshold" } + cuts),
+        refined(realEarFamily(
+                    banded(typeVelion8, FitEntry::velion8, 8, eightChannels,
+                        preset<Channel, &Channel::applyEnvironmentPresetsVelion8>, bottom, top),
+                    "== Velion8 "),
+            numbered("C%1_Ratio", 8) + numbered("C%1_TK", 8)),
         velion16(),
         row(typeCalder, FitEntry::calder, 8, calderChannels,
             preset<CalderEnvironmentPresets,
                 &CalderEnvironmentPresets::applyEnvironmentPresetsCalder>),
-        banded(typeVelion6, FitEntry::velion6, 6, sixChannels,
-            preset<Velion6EnvironmentPresets,
-                &Velion6EnvironmentPresets::applyEnvironmentPresetsVelion6>,
-            bottom, top),
+        refined(banded(typeVelion6, FitEntry::velion6, 6, sixChannels,
+                    preset<Velion6EnvironmentPresets,
+                        &Velion6EnvironmentPresets::applyEnvironmentPresetsVelion6>,
+                    bottom, top),
+            numbered("C%1_Ratio", 6) + numbered("C%1_TK", 6)),
     };
     return rows;
 }
@@ -190,4 +222,25 @@ const FittingFamily &fittingFamily(int ampType)
             return family;
     }
     return none;
+}
+
+QStringList bandGainKeys(BandGainKeys bands)
+{
+    QStringList keys;
+    switch (bands) {
+    case BandGainKeys::equalizer:
+        keys = QStringList { "EQ1000_gain", "EQ1500_gain", "EQ2000_gain", "EQ2500_gain",
+            "EQ3000_gain", "EQ3500_gain", "EQ4000_gain", "EQ4500_gain", "EQ5000_gain",
+            "EQ6500_gain" };
+        break;
+    case BandGainKeys::sixteenBands:
+        keys = numbered("BEQ_Gain_%1", 16);
+        break;
+    case BandGainKeys::twelveBands:
+        keys = numbered("BEQ%1_gain", 12);
+        break;
+    case BandGainKeys::none:
+        break;
+    }
+    return keys;
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include <QStringList>
+
 #include "fitting/nl2channellayout.h"
 
 class ProgramParameters;
@@ -67,9 +69,17 @@ struct FittingFamily {
     HighRollOff highRollOff = HighRollOff::none;
     const char *matrixGainKey = "matrix_gain";
     const char *inputSelectionKey = "input_mux";
+
+    // The controls that the quick fit's refinement turns besides the band and
+    // matrix gains (compression ratios and knees, cut filters); none: the
+    // family's quick fit ends with the corrections, unrefined.
+    QStringList refinementKeys;
 };
 
 // The row of the family code.
 const FittingFamily &fittingFamily(int ampType);
+// The keys of a set of band gains, in the order in which a change of the
+// matrix gain adjusts them; none for a family without.
+QStringList bandGainKeys(BandGainKeys bands);
 
 #endif

@@ -2,38 +2,12 @@
 
 #include <algorithm>
 
-#include <QStringList>
-
 #include "app/log.h"
 #include "fitting/correctionslot.h"
 #include "fitting/fittingfamily.h"
 
 namespace
 {
-
-// The band gains in the order they are adjusted; none for a family without.
-QStringList bandGainKeys(BandGainKeys bands)
-{
-    QStringList keys;
-    switch (bands) {
-    case BandGainKeys::equalizer:
-        keys = QStringList { "EQ1000_gain", "EQ1500_gain", "EQ2000_gain", "EQ2500_gain",
-            "EQ3000_gain", "EQ3500_gain", "EQ4000_gain", "EQ4500_gain", "EQ5000_gain",
-            "EQ6500_gain" };
-        break;
-    case BandGainKeys::sixteenBands:
-        for (int band = 1; band <= 16; ++band)
-            keys << QString("BEQ_Gain_%1").arg(band);
-        break;
-    case BandGainKeys::twelveBands:
-        for (int band = 1; band <= 12; ++band)
-            keys << QString("BEQ%1_gain").arg(band);
-        break;
-    case BandGainKeys::none:
-        break;
-    }
-    return keys;
-}
 
 // a - k, or 0 below 0, when that is less than the value; otherwise the value.
 int limitedBelow(int a, int k, int value)
@@ -142,7 +116,50 @@ void PostFitCorrections::rollOffHighFrequencies(int program)
     }
 }
 
+bool PostFitCorrections::keepsLowRollOff(int program)
+{
+    const FittingFamily &family = fittingFamily(slot.ampType());
+    switch (family.lowRollOff) {
+    case LowRollOff::highPassFilter:
+        return read(program, "hp_filter_corner") == 2 && read(program, "hp_filter_order") == 1;
+    case LowRollOff::bottomBands: {
+        const bool sixteen = family.bandGains == BandGainKeys::sixteenBands;
+        const int band1 = read(program, sixteen ? "BEQ_Gain_1" : "BEQ1_gain");
+        const int band2 = read(program, sixteen ? "BEQ_Gain_2" : "BEQ2_gain");
+        const int band3 = read(program, sixteen ? "BEQ_Gain_3" : "BEQ3_gain");
+        return band1 == 0 && band2 == std::max(band3 - 5, 0);
+    }
+    case LowRollOff::lowCut:
+        return read(program, "Low_Cut") == 2;
+    case LowRollOff::none:
+        break;
+    }
+    return true;
+}
+
+bool PostFitCorrections::keepsHighRollOff(int program)
+{
+    const FittingFamily &family = fittingFamily(slot.ampType());
+    switch (family.highRollOff) {
+    case HighRollOff::equalizerTop:
+        return topVo1Limited(program);
+    case HighRollOff::topBands:
+        if (family.bandGains == BandGainKeys::sixteenBands)
+            return topBandsLimited(
+                program, "BEQ_Gain_13", "BEQ_Gain_14", "BEQ_Gain_15", "BEQ_Gain_16");
+        return topBandsLimited(program, "BEQ9_gain", "BEQ10_gain", "BEQ11_gain", "BEQ12_gain");
+    case HighRollOff::none:
+        break;
+    }
+    return true;
+}
+
 // The top band falls 7 codes below band a, 11 for model 146 of manufacturer 39.
+int PostFitCorrections::topBandFall()
+{
+    return slot.manufacturerId() == 39 && slot.getModelId() == 146 ? 11 : 7;
+}
+
 void PostFitCorrections::limitTopBands(
     int program, const char *a, const char *b, const char *c, const char *d)
 {
@@ -152,8 +169,17 @@ void PostFitCorrections::limitTopBands(
     const int vd = read(program, d);
     write(program, b, std::min(va, vb));
     write(program, c, limitedBelow(va, 3, vc));
-    const int k = slot.manufacturerId() == 39 && slot.getModelId() == 146 ? 11 : 7;
-    write(program, d, limitedBelow(va, k, vd));
+    write(program, d, limitedBelow(va, topBandFall(), vd));
+}
+
+bool PostFitCorrections::topBandsLimited(
+    int program, const char *a, const char *b, const char *c, const char *d)
+{
+    const int va = read(program, a);
+    const int vc = read(program, c);
+    const int vd = read(program, d);
+    return read(program, b) <= va && limitedBelow(va, 3, vc) == vc
+        && limitedBelow(va, topBandFall(), vd) == vd;
 }
 
 // The high cut is switched on when it is off.
@@ -166,4 +192,12 @@ void PostFitCorrections::limitTopVo1(int program)
     write(program, "EQ5000_gain", std::min(a, b));
     write(program, "EQ6500_gain", limitedBelow(a, 1, c));
     write(program, "lp_filter_corner", lp > 0 ? lp : 1);
+}
+
+bool PostFitCorrections::topVo1Limited(int program)
+{
+    const int a = read(program, "EQ4000_gain");
+    const int c = read(program, "EQ6500_gain");
+    return read(program, "EQ5000_gain") <= a && limitedBelow(a, 1, c) == c
+        && read(program, "lp_filter_corner") > 0;
 }

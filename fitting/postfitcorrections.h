@@ -18,15 +18,25 @@ public:
     void adjustAllBeqs(int program, int offset);
     void rollOffLowFrequencies(int program);
     void rollOffHighFrequencies(int program);
+    // Whether the program's bands or filters still have the shape that the
+    // roll-off gives them: rolling off again would change nothing.
+    bool keepsLowRollOff(int program);
+    bool keepsHighRollOff(int program);
+    // The loudest matrix gain (the lowest code) that the model allows an
+    // automatic fit of the program.
+    int matrixGainCeiling(int program);
 
 private:
-    int matrixGainCeiling(int program);
     // Low-cut shape of the band-gain families: band 1 off, band 2 five codes
     // below band 3.
     void lowerBottomBands(int program, const char *band1, const char *band2, const char *band3);
     // Bands b, c and d limited against band a.
     void limitTopBands(int program, const char *a, const char *b, const char *c, const char *d);
+    bool topBandsLimited(int program, const char *a, const char *b, const char *c, const char *d);
+    // How far below band a the top band is limited.
+    int topBandFall();
     void limitTopVo1(int program);
+    bool topVo1Limited(int program);
     int read(int program, const char *key);
     void write(int program, const char *key, int value);
 

@@ -83,7 +83,9 @@ int QuickFit::ziderAzi(const int (&audiogram)[13], int program)
     for (int p = 0; p < count; ++p)
         slot.set_a_param(static_cast<short>(p), inputKey, savedInputs[p]);
     PostFitCorrections(slot).correctZiderAziMatrixGain(program);
-    shapeResponse(program);
+    const FitRefinement::RollOffs rollOffs = shapeResponse(program);
+    if (result == 0)
+        refine(program, rollOffs);
     logParameterMaps("ziderAzi(): Autofit complete", program);
     Log("Get_FR_Array.log", slot.getEarIndex())
         << " ziderAzi() into " << program << "         where mapParams[" << program << "] =\n"
@@ -130,7 +132,7 @@ int QuickFit::fitInFirstProgram(int program)
     const int atcSlot = atcSlotInMaps();
     const ProgramParameterMaps working = maps;
     readInMapOrder(atcSlot);
-    const ProgramParameterMaps driver = maps;
+    driverImage = maps;
     maps = working;
     if (program > 0)
         slot.SwapPrograms(0, program);
@@ -140,12 +142,18 @@ int QuickFit::fitInFirstProgram(int program)
     readInMapOrder(atcSlot);
     if (program > 0)
         slot.SwapPrograms(0, program);
+    restoreDriverImage();
+    return result;
+}
+
+void QuickFit::restoreDriverImage()
+{
+    ProgramParameterMaps &maps = slot.programMaps();
     const ProgramParameterMaps fitted = maps;
-    maps = driver;
+    maps = driverImage;
     // The quick fit's own result is the one that counts.
     static_cast<void>(slot.Set_Params());
     maps = fitted;
-    return result;
 }
 
 // Where the maps keep the automatic-telecoil program that a transfer exchanges
@@ -179,7 +187,7 @@ void QuickFit::readInMapOrder(int atcSlot)
 // Manufacturer 39 rolls off the low frequencies of model 146 and of open domes,
 // and the high frequencies of model 146 only; every other maker the high
 // frequencies always and the low ones for open domes.
-void QuickFit::shapeResponse(int program)
+FitRefinement::RollOffs QuickFit::shapeResponse(int program)
 {
     constexpr int openDome = 7;
     PostFitCorrections corrections(slot);
@@ -188,12 +196,27 @@ void QuickFit::shapeResponse(int program)
         corrections.rollOffHighFrequencies(program);
         if (openTip)
             corrections.rollOffLowFrequencies(program);
-    } else if (slot.getModelId() == 146) {
+        return { openTip, true };
+    }
+    if (slot.getModelId() == 146) {
         corrections.rollOffLowFrequencies(program);
         corrections.rollOffHighFrequencies(program);
-    } else if (openTip) {
-        corrections.rollOffLowFrequencies(program);
+        return { true, true };
     }
+    if (openTip)
+        corrections.rollOffLowFrequencies(program);
+    return { openTip, false };
+}
+
+// The refinement goes beyond the quick fit as the drivers and the corrections
+// define it (see FitRefinement); a family whose row names no controls to
+// refine keeps the fit as the corrections leave it.
+void QuickFit::refine(int program, FitRefinement::RollOffs rollOffs)
+{
+    if (fittingFamily(slot.ampType()).refinementKeys.isEmpty())
+        return;
+    FitRefinement(slot, fitting.fitTargetGains(), rollOffs).refine(program);
+    restoreDriverImage();
 }
 
 void QuickFit::logParameterMaps(const QString &label, int program)

@@ -3,7 +3,9 @@
 
 #include <QString>
 
-class QuickFitSlot;
+#include "fitting/fitrefinement.h"
+#include "fitting/quickfitslot.h"
+
 class SlotFitting;
 
 // Fits one program of a slot to targets computed afresh from the audiogram. The
@@ -43,11 +45,15 @@ private:
     [[nodiscard]] int fitInFirstProgram(int program);
     int atcSlotInMaps();
     void readInMapOrder(int atcSlot);
-    void shapeResponse(int program);
+    // The driver gets the image it held before the fit; the maps keep theirs.
+    void restoreDriverImage();
+    FitRefinement::RollOffs shapeResponse(int program);
+    void refine(int program, FitRefinement::RollOffs rollOffs);
     QString inputSelectionKey();
 
     QuickFitSlot &slot;
     SlotFitting &fitting;
+    ProgramParameterMaps driverImage;
 };
 
 #endif

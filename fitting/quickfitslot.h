@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "fitting/correctionslot.h"
 
@@ -50,6 +51,9 @@ public:
     virtual QStringList microphoneResponse(const QString &microphone) = 0;
     virtual QStringList telecoilResponse(const QString &telecoil) = 0;
     [[nodiscard]] virtual short Set_Mic_Response(const QStringList &response) = 0;
+    // The driver's modelled response of its active program, 65 points in dB SPL
+    // for the input level, as its image stands (the maps are not sent).
+    [[nodiscard]] virtual short driverResponse(short inputLevel, QVector<float> &response) = 0;
 };
 
 #endif

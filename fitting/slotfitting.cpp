@@ -99,6 +99,24 @@ void SlotFitting::computeOwnTargets()
         computeMqzTarget(acceptedAudiogram, slot.autoReserveGain(), &slot.mqzTarget()));
 }
 
+FitTargetGains SlotFitting::fitTargetGains()
+{
+    if (!usesNl2()) {
+        const MQZTargetRecord &own = slot.mqzTarget();
+        return { own.tar50, own.tar80 };
+    }
+    switch (fittingFamily(slot.ampType()).nl2Record) {
+    case 2:
+        return { slot.nl2Target2Ch().sng50, slot.nl2Target2Ch().sng80 };
+    case 6:
+        return { slot.nl2Target6Ch().sng50, slot.nl2Target6Ch().sng80 };
+    case 8:
+        return { slot.nl2Target8Ch().sng50, slot.nl2Target8Ch().sng80 };
+    default:
+        return { slot.nl2Target4Ch().sng50, slot.nl2Target4Ch().sng80 };
+    }
+}
+
 bool SlotFitting::validateSlotAudiogram()
 {
     const int ear = slot.getEarIndex();

@@ -7,6 +7,13 @@
 
 class FittingSlot;
 
+// The gains in dB at the eleven target points of the prescription that the
+// fits hand the driver, for 50 and 80 dB SPL input, in the slot's records.
+struct FitTargetGains {
+    const float *at50;
+    const float *at80;
+};
+
 // The targets and the automatic fit of one instrument slot: the refresh turns the
 // slot's audiogram into targets for 50 and 80 dB SPL input, by NAL-NL2 or the
 // suite's own method, and the fit hands them to the family driver.
@@ -38,6 +45,9 @@ public:
     // The own method's targets of the audiogram last accepted for this slot,
     // into the slot's target record.
     void computeOwnTargets();
+    // The targets of the prescription in use as the last computation left them:
+    // the own method's, or the NAL-NL2 record of the family's channel count.
+    FitTargetGains fitTargetGains();
 
     // The slot's target gains for display, 11 points each; empty while the
     // audiogram is refused.

@@ -323,6 +323,9 @@ public:
     [[nodiscard]] short Set_Mic_Response_Int(const QStringList &response);
     [[nodiscard]] short Set_Rec_Response_Int(const QStringList &response);
     [[nodiscard]] short Get_IntFR_Array(short inputLevel, QVector<float> &out);
+    // The driver's modelled response of its active program as its image stands:
+    // neither the maps are sent nor the cache is asked.
+    [[nodiscard]] short driverResponse(short inputLevel, QVector<float> &response);
     // Tones, volume control and test settings.
     [[nodiscard]] short Mute(bool setFlag);
     bool supportsTestTone() const;
@@ -357,6 +360,10 @@ public:
     void setSimulatedTypesFromFittingRange(const QString &range);
     static int fittingRangeTypeCode(const QString &range, bool tubing);
     void setManfReservedTipAndTubeInDevice(int tubing, int tipVent);
+    // Types changed since the last write into the configuration word, for the
+    // families that keep them there, as the next write puts them: the word
+    // then says what the types say before the write too.
+    void keepChangedTypesInConfiguration();
     int getTubingTypeFromConfig();
     int getEG_CouplerTypeFromMDA();
     int getV4_CouplerTypeFromMDA(short passcode);

@@ -164,13 +164,23 @@ void fillRows(
     }
 }
 
+// The record's tubing and tip/vent word, when the write carries the changed
+// types in it.
+const ConfigRecordField *changedTubingWord(
+    const GenericAmp &amp, const ConfigRecordLayout &layout, bool storeModelId)
+{
+    const bool changed = amp.isTubingTypeChanged() || amp.isTipVentTypeChanged();
+    if (layout.tubing == TubingRow::None || !changed || storeModelId)
+        return nullptr;
+    return layout.field(QStringLiteral("MANF_reserve_10"));
+}
+
 // The new tubing and tip/vent word; true when the write clears the changed flags.
 bool fillTubingWord(
     GenericAmp &amp, const ConfigRecordLayout &layout, ConfigRecord &record, bool storeModelId)
 {
-    const bool changed = amp.isTubingTypeChanged() || amp.isTipVentTypeChanged();
-    const ConfigRecordField *word = layout.field(QStringLiteral("MANF_reserve_10"));
-    if (layout.tubing == TubingRow::None || !changed || storeModelId || !word)
+    const ConfigRecordField *word = changedTubingWord(amp, layout, storeModelId);
+    if (!word)
         return false;
     fillFromMap(amp, record, *word);
     return layout.tubing == TubingRow::ClearsFlags || amp.noLiveInstrument;
@@ -184,6 +194,11 @@ short writeConfigRecord(GenericAmp &amp, bool storeModelId)
     ConfigRecord record(layout->bytes);
     // Only a record that the driver filled goes back to it.
     const short read = runFamily(&Family::exchangeConfig, amp, record.data(), false);
+    // Without an instrument the types are written once the word in the map
+    // holds them, driver or none (a family without a library has none): kept
+    // pending, they would be packed again into a word given back since.
+    if (read != 0 && amp.noLiveInstrument && changedTubingWord(amp, *layout, storeModelId))
+        amp.clearTypeChanges();
     if (read != 0)
         return read;
     fillRows(amp, *layout, record, ConfigWrite::Always);

@@ -348,6 +348,11 @@ short GenericAmpFitting::Set_Mic_Response(const QStringList &response)
     return amp.Set_Mic_Response(response);
 }
 
+short GenericAmpFitting::driverResponse(short inputLevel, QVector<float> &response)
+{
+    return amp.driverResponse(inputLevel, response);
+}
+
 short GenericAmpFitting::vxAutoFit(int16_t datversion, int16_t manId, VX_Target *target)
 {
     return amp.ampVX.AutoFit(datversion, manId, target);

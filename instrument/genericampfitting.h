@@ -91,6 +91,7 @@ public:
     QStringList microphoneResponse(const QString &microphone) override;
     QStringList telecoilResponse(const QString &telecoil) override;
     short Set_Mic_Response(const QStringList &response) override;
+    short driverResponse(short inputLevel, QVector<float> &response) override;
 
     // The family wrappers.
     short vxAutoFit(int16_t datversion, int16_t manId, VX_Target *target) override;

@@ -94,6 +94,13 @@ short GenericAmp::Get_FR_Array(short inputLevel)
     return reportDriverResult("Get_FR_Array", result);
 }
 
+short GenericAmp::driverResponse(short inputLevel, QVector<float> &response)
+{
+    selectOwnChannel();
+    const short result = runFamily(&Family::modelledResponse, *this, inputLevel, response);
+    return reportDriverResult("Get_FR_Array", result);
+}
+
 void GenericAmp::clearFRArrayCache()
 {
     frArrayCache.clear();

@@ -201,6 +201,16 @@ void GenericAmp::setManfReservedTipAndTubeInDevice(int tubing, int tipVent)
         write(*this, tubing, tipVent);
 }
 
+void GenericAmp::keepChangedTypesInConfiguration()
+{
+    if (currentAmpType == -1)
+        return;
+    const Family *family = familyOf(*this);
+    const auto write = family ? family->writeTubeTip : familyrows::writeTubeTipToConfig;
+    if (write == familyrows::writeTubeTipToConfig && familyrows::typesChanged(*this))
+        familyrows::writeTubeTipToConfig(*this, tubingType, tipVentType);
+}
+
 int GenericAmp::getTubingTypeFromConfig()
 {
     const Family *family = familyOf(*this);

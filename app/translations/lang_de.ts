@@ -3521,6 +3521,37 @@ The start-up volume position is now %3.</source>
 
 Die Startposition der Lautstärke ist jetzt %3.</translation>
     </message>
+    <message>
+        <source>The disk that holds the database is full. Make room on it and try again.</source>
+        <translation>Der Datenträger der Datenbank ist voll. Schaffen Sie Platz darauf und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureReason</name>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file is not a database</source>
+        <translation>die Datei ist keine Datenbank</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the program may not use the file or its folder</source>
+        <translation>das Programm darf die Datei oder ihren Ordner nicht verwenden</translation>
+    </message>
+    <message>
+        <source>the folder or the file does not exist</source>
+        <translation>der Ordner oder die Datei ist nicht vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>Finalization</name>
@@ -5282,7 +5313,7 @@ Oder fahren Sie mit der Anpassung fort; die Daten werden an die Datenbank gesend
     <message>
         <source>You chose to go to the %1.  Do you want to:</source>
         <comment>You chose to go to the Instrument Page.  Do you want to:</comment>
-        <translation>Sie möchten zur Seite %1 wechseln. Möchten Sie:</translation>
+        <translation>Sie möchten zur %1 wechseln. Möchten Sie:</translation>
     </message>
     <message>
         <source>Save to instrument(s)</source>
@@ -5675,6 +5706,12 @@ Klientendaten können erst angezeigt oder gespeichert werden, wenn sie aus einer
     <message>
         <source>The restore is in the menu %1.</source>
         <translation>Die Wiederherstellung finden Sie im Menü %1.</translation>
+    </message>
+    <message>
+        <source>The database %1 can be read but not written: %2.
+Changes to client records of this session cannot be kept.</source>
+        <translation>Die Datenbank %1 kann gelesen, aber nicht geschrieben werden: %2.
+Änderungen an Klientendaten dieser Sitzung können nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -6358,8 +6395,8 @@ Die Autoanpassung liegt also um diesen Betrag unter der maximalen LS-Position.</
         <translation>Die gewählte Datei %1 kann nicht als Datenbank dieses Programms gelesen werden.</translation>
     </message>
     <message>
-        <source>The chosen file %1 is damaged: %2</source>
-        <translation>Die gewählte Datei %1 ist beschädigt: %2</translation>
+        <source>The chosen file %1 cannot be restored: %2</source>
+        <translation>Die gewählte Datei %1 kann nicht wiederhergestellt werden: %2</translation>
     </message>
     <message>
         <source>The database %1 is damaged and cannot be kept aside: %2</source>
@@ -6370,8 +6407,8 @@ Die Autoanpassung liegt also um diesen Betrag unter der maximalen LS-Position.</
         <translation>Die Datenbank %1 ist beschädigt, und die Sicherung kann nicht an ihre Stelle kopiert werden: %2</translation>
     </message>
     <message>
-        <source>The database %1 could not be read (%2). It is kept as %3, and a copy of the backup took its place.</source>
-        <translation>Die Datenbank %1 konnte nicht gelesen werden (%2). Sie wird als %3 aufbewahrt, und eine Kopie der Sicherung hat ihren Platz eingenommen.</translation>
+        <source>The database %1 could not be read: %2. It is kept as %3, and a copy of the backup took its place.</source>
+        <translation>Die Datenbank %1 konnte nicht gelesen werden: %2. Sie wird als %3 aufbewahrt, und eine Kopie der Sicherung hat ihren Platz eingenommen.</translation>
     </message>
     <message>
         <source>The restored database %1 cannot be opened: %2</source>
@@ -6429,6 +6466,11 @@ Der Verstärkertyp in der Datenbank unterscheidet sich vom angeschlossenen Verst
         <source>Backup file cannot be copied</source>
         <translation>Die Sicherungsdatei kann nicht kopiert werden</translation>
     </message>
+    <message>
+        <source>damaged</source>
+        <comment>the name of a damaged database file kept aside</comment>
+        <translation>beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>QuillData</name>
@@ -6483,6 +6525,17 @@ Der erste Buchstabe der Seriennummer %1 steht für &quot;%2&quot;, Sie simuliere
     <message>
         <source>SN Validation Error!</source>
         <translation>Fehler bei der SN-Prüfung!</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>the disk took only part of the file; it may be full</source>
+        <translation>der Datenträger hat nur einen Teil der Datei aufgenommen; er ist vielleicht voll</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>die Datei kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -6852,6 +6905,21 @@ Legt fest, welche Funktion jeder Trimmer steuert.</translation>
     <message>
         <source>Level %1</source>
         <translation>Stufe %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved in %1: %2.
+
+The file keeps the settings saved before; the changes made now are not kept.</source>
+        <translation>Die Einstellungen können nicht in %1 gespeichert werden: %2.
+
+Die Datei behält die zuvor gespeicherten Einstellungen; die jetzt vorgenommenen Änderungen werden nicht übernommen.</translation>
     </message>
 </context>
 <context>
@@ -7277,6 +7345,10 @@ Do you want to save them shortened?</source>
 %1
 
 Möchten Sie sie gekürzt speichern?</translation>
+    </message>
+    <message>
+        <source>The client records cannot be shown: the database cannot be read.</source>
+        <translation>Die Klientendaten können nicht angezeigt werden: Die Datenbank kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

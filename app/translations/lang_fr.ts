@@ -2808,7 +2808,7 @@
     <message>
         <source>Patient Page</source>
         <comment>Patient&apos;s Audiogram</comment>
-        <translation>Page client</translation>
+        <translation>page Client</translation>
     </message>
     <message>
         <source>Audiogram has changed</source>
@@ -3521,6 +3521,37 @@ The start-up volume position is now %3.</source>
 
 La position de volume au démarrage est maintenant %3.</translation>
     </message>
+    <message>
+        <source>The disk that holds the database is full. Make room on it and try again.</source>
+        <translation>Le disque qui contient la base de données est plein. Libérez de la place et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureReason</name>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>the file is not a database</source>
+        <translation>le fichier n&apos;est pas une base de données</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the program may not use the file or its folder</source>
+        <translation>le programme n&apos;a pas le droit d&apos;utiliser le fichier ou son dossier</translation>
+    </message>
+    <message>
+        <source>the folder or the file does not exist</source>
+        <translation>le dossier ou le fichier n&apos;existe pas</translation>
+    </message>
 </context>
 <context>
     <name>Finalization</name>
@@ -4154,7 +4185,7 @@ Choisissez au besoin un autre programme à l&apos;allumage sur la page Finalisat
     <message>
         <source>Instrument Page</source>
         <comment>Instrument Screen</comment>
-        <translation>Page appareils</translation>
+        <translation>page Sélection des appareils</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5282,7 +5313,7 @@ Vous pouvez aussi poursuivre l&apos;adaptation : les données seront envoyées �
     <message>
         <source>You chose to go to the %1.  Do you want to:</source>
         <comment>You chose to go to the Instrument Page.  Do you want to:</comment>
-        <translation>Vous avez choisi d&apos;aller à la page %1. Voulez-vous :</translation>
+        <translation>Vous avez choisi d&apos;aller à la %1. Voulez-vous :</translation>
     </message>
     <message>
         <source>Save to instrument(s)</source>
@@ -5675,6 +5706,12 @@ Les fiches clients ne peuvent être ni affichées ni conservées tant qu&apos;el
     <message>
         <source>The restore is in the menu %1.</source>
         <translation>La restauration se trouve dans le menu %1.</translation>
+    </message>
+    <message>
+        <source>The database %1 can be read but not written: %2.
+Changes to client records of this session cannot be kept.</source>
+        <translation>La base de données %1 peut être lue mais pas écrite : %2.
+Les modifications des fiches clients de cette séance ne peuvent pas être conservées.</translation>
     </message>
 </context>
 <context>
@@ -6358,8 +6395,8 @@ Autrement dit, le volume de l&apos;adaptation automatique sera inférieur d&apos
         <translation>Le fichier choisi %1 ne peut pas être lu comme base de données de ce programme.</translation>
     </message>
     <message>
-        <source>The chosen file %1 is damaged: %2</source>
-        <translation>Le fichier choisi %1 est endommagé : %2</translation>
+        <source>The chosen file %1 cannot be restored: %2</source>
+        <translation>Le fichier choisi %1 ne peut pas être restauré : %2</translation>
     </message>
     <message>
         <source>The database %1 is damaged and cannot be kept aside: %2</source>
@@ -6370,8 +6407,8 @@ Autrement dit, le volume de l&apos;adaptation automatique sera inférieur d&apos
         <translation>La base de données %1 est endommagée, et la sauvegarde ne peut pas être copiée à sa place : %2</translation>
     </message>
     <message>
-        <source>The database %1 could not be read (%2). It is kept as %3, and a copy of the backup took its place.</source>
-        <translation>La base de données %1 n&apos;a pas pu être lue (%2). Elle est conservée sous le nom %3, et une copie de la sauvegarde a pris sa place.</translation>
+        <source>The database %1 could not be read: %2. It is kept as %3, and a copy of the backup took its place.</source>
+        <translation>La base de données %1 n&apos;a pas pu être lue : %2. Elle est conservée sous le nom %3, et une copie de la sauvegarde a pris sa place.</translation>
     </message>
     <message>
         <source>The restored database %1 cannot be opened: %2</source>
@@ -6429,6 +6466,11 @@ Le type d&apos;amplificateur de la base diffère de celui de l&apos;appareil con
         <source>Backup file cannot be copied</source>
         <translation>Le fichier de sauvegarde ne peut pas être copié</translation>
     </message>
+    <message>
+        <source>damaged</source>
+        <comment>the name of a damaged database file kept aside</comment>
+        <translation>endommagé</translation>
+    </message>
 </context>
 <context>
     <name>QuillData</name>
@@ -6483,6 +6525,17 @@ La première lettre du numéro de série %1 indique « %2 », mais vous simulez 
     <message>
         <source>SN Validation Error!</source>
         <translation>Erreur de validation du numéro de série !</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>the disk took only part of the file; it may be full</source>
+        <translation>le disque n&apos;a pris qu&apos;une partie du fichier ; il est peut-être plein</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>le fichier ne peut pas être écrit</translation>
     </message>
 </context>
 <context>
@@ -6855,6 +6908,21 @@ Permet de choisir la fonction commandée par chaque trimmer.</translation>
     </message>
 </context>
 <context>
+    <name>UserSettings</name>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Paramètres non enregistrés</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved in %1: %2.
+
+The file keeps the settings saved before; the changes made now are not kept.</source>
+        <translation>Les paramètres ne peuvent pas être enregistrés dans %1 : %2.
+
+Le fichier garde les paramètres enregistrés auparavant ; les modifications faites maintenant ne sont pas conservées.</translation>
+    </message>
+</context>
+<context>
     <name>VCPositionIndicator</name>
     <message>
         <source>Form</source>
@@ -7180,7 +7248,7 @@ Permet de choisir la fonction commandée par chaque trimmer.</translation>
     <message>
         <source>Patient Page</source>
         <comment>Patient&apos;s Personal Information Page</comment>
-        <translation>Page client</translation>
+        <translation>page Client</translation>
     </message>
     <message>
         <source>Patient has changed</source>
@@ -7277,6 +7345,10 @@ Do you want to save them shortened?</source>
 %1
 
 Voulez-vous les enregistrer raccourcis ?</translation>
+    </message>
+    <message>
+        <source>The client records cannot be shown: the database cannot be read.</source>
+        <translation>Les fiches clients ne peuvent pas être affichées : la base de données ne peut pas être lue.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <csignal>
+
 #include "tests/support/qttestsupport.h"
 
 ScratchFolder::ScratchFolder()
@@ -26,4 +28,19 @@ void ScratchFolder::write(const QString &name, const QByteArray &contents) const
     QFile file(QDir(folder).filePath(name));
     file.open(QIODevice::WriteOnly);
     file.write(contents);
+}
+
+FileSizeLimit::FileSizeLimit(long bytes)
+{
+    getrlimit(RLIMIT_FSIZE, &saved);
+    savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &small);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <sys/resource.h>
+
 #include "tests/support/caseworkfolder.h"
 
 // Each test of the application core runs in a fresh folder of its own, which is
@@ -18,6 +20,21 @@ public:
 private:
     CaseWorkFolder work;
     QString folder;
+};
+
+// While it lives no file of the process grows beyond the given size: a write
+// beyond it fails as on a full disk, with "File too large".
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit saved {};
+    void (*savedHandler)(int) = nullptr;
 };
 
 #endif

@@ -11,8 +11,10 @@
 #include <QSqlQuery>
 
 #include "app/log.h"
+#include "app/usersettings.h"
 #include "apptestenvironment.h"
 #include "tests/support/qttestsupport.h"
+#include "tests/support/recordingscreens.h"
 
 namespace
 {
@@ -46,6 +48,30 @@ TEST_F(DataFolderTest, DataFolderIsTheFolderOfTheSettingsFile)
     EXPECT_TRUE(folder.endsWith("/Acme/"));
     QSettings settings(folder + "Fitting.ini", QSettings::IniFormat);
     EXPECT_TRUE(settings.value("Test/Existence").toBool());
+}
+
+// The key is written once: on a disk that takes small files only, the settings
+// file keeps all it held through every later call, and no failure is told.
+TEST_F(DataFolderTest, DataFolderWritesItsKeyOnce)
+{
+    RecordingScreens screens;
+    const QString folder = data.dataFolder();
+    const QString file = folder + "Fitting.ini";
+    QVariantMap settings { { "Language", "de" }, { "Theme/name", "Red Velvet" } };
+    for (int k = 0; k < 80; ++k)
+        settings.insert(QString("Datalog/filter%1").arg(k), true);
+    storeSettings(file, settings);
+    const QByteArray before = scratch.read(file).toUtf8();
+    ASSERT_TRUE(before.contains("Existence=true"));
+    ASSERT_GT(before.size(), 1024);
+    {
+        const FileSizeLimit small(512);
+        for (int call = 0; call < 3; ++call)
+            EXPECT_EQ(data.dataFolder(), folder);
+    }
+    EXPECT_EQ(scratch.read(file).toUtf8().size(), before.size());
+    EXPECT_EQ(scratch.read(file).toUtf8(), before);
+    EXPECT_TRUE(screens.messages.isEmpty());
 }
 
 TEST_F(DataFolderTest, DatabaseOpensInTheDataFolder)

@@ -230,6 +230,42 @@ TEST(Translations, EveryTextHandedToATranslatingFunctionIsMarked)
                                     << lines(unmarked);
 }
 
+// The question on leaving a page with unsaved changes names the page it goes
+// to once: the page's name brings its own word for a page.
+TEST(Translations, TheLeavePageQuestionNamesItsPageOnce)
+{
+    struct Case {
+        const char *code;
+        const char *context;
+        const char *page;
+        const char *comment;
+        const char *question;
+    };
+    const Case cases[] = {
+        { "fr", "Instrument", "Instrument Page", "Instrument Screen",
+            "Vous avez choisi d'aller à la page Sélection des appareils. Voulez-vous :" },
+        { "fr", "Audiogram", "Patient Page", "Patient's Audiogram",
+            "Vous avez choisi d'aller à la page Client. Voulez-vous :" },
+        { "fr", "patientPersonalInfo", "Patient Page", "Patient's Personal Information Page",
+            "Vous avez choisi d'aller à la page Client. Voulez-vous :" },
+        { "de", "Instrument", "Instrument Page", "Instrument Screen",
+            "Sie möchten zur Hörgeräteseite wechseln. Möchten Sie:" },
+        { "de", "Audiogram", "Patient Page", "Patient's Audiogram",
+            "Sie möchten zur Klientenseite wechseln. Möchten Sie:" },
+    };
+    for (const Case &test : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString("lang_") + test.code, KRT_PROGRAM_DIR)) << test.code;
+        const QString question
+            = translator.translate("MainWindow", "You chose to go to the %1.  Do you want to:",
+                "You chose to go to the Instrument Page.  Do you want to:");
+        EXPECT_EQ(
+            question.arg(translator.translate(test.context, test.page, test.comment)).toStdString(),
+            test.question)
+            << test.code << " " << test.context;
+    }
+}
+
 // The build's files, found by the name the language menu looks for, turn the
 // menus' texts into their language.
 TEST(Translations, ProgramFolderHoldsEachLanguage)

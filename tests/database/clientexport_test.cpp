@@ -116,9 +116,10 @@ TEST_F(ClientExportTest, TheExportNeverWritesOverAFile)
     other.close();
     const QString before = dumpAll();
     const QString taken = "A file of this name exists. Choose a name that is not in use.";
-    // The system's own reason where it has one.
+    // The system's own reason where it has one, after the user's.
     const std::pair<QString, QString> cases[] = { { clientFile(), taken }, { path, taken },
-        { folder.filePath("missing/Client.db"), "No such file or directory" } };
+        { folder.filePath("missing/Client.db"),
+            "The folder or the file does not exist (No such file or directory)." } };
     for (const auto &[target, reason] : cases)
         EXPECT_EQ(ClientExport::exportClientData(12, target), reason) << target.toStdString();
     ASSERT_TRUE(other.open(QIODevice::ReadOnly));

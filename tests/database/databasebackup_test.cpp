@@ -85,7 +85,7 @@ TEST_F(DatabaseBackupTest, ABackupThatCannotBeMadeSaysSoAndTouchesNothing)
                 + "\nThe file is the database in use." },
         { path, folder.filePath("missing/backup.db"),
             "Backup | Backup file cannot be copied\n\n" + folder.filePath("missing/backup.db")
-                + "\nNo such file or directory" },
+                + "\nThe folder or the file does not exist (No such file or directory)." },
     };
     const QString before = dumpAll();
     for (const auto &c : cases) {
@@ -172,7 +172,7 @@ TEST_F(DatabaseBackupTest, ABackupWhoseCopyBreaksOffLeavesNoFileBehind)
             << "renamed over a folder";
         EXPECT_EQ(screens.messageTexts(),
             QStringList({ "Backup | Backup file cannot be copied\n\n" + folder.filePath("folder.db")
-                + "\nIs a directory" }));
+                + "\nIs a directory." }));
     }
     EXPECT_TRUE(QFileInfo(folder.filePath("folder.db")).isDir());
     // The disk takes no more than the first pages of the copy.
@@ -189,7 +189,7 @@ TEST_F(DatabaseBackupTest, ABackupWhoseCopyBreaksOffLeavesNoFileBehind)
         setrlimit(RLIMIT_FSIZE, &saved);
         EXPECT_EQ(screens.messageTexts(),
             QStringList({ "Backup | Backup file cannot be copied\n\n" + backupPath()
-                + "\nFile too large" }));
+                + "\nFile too large." }));
     }
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(copied);
@@ -285,21 +285,30 @@ TEST_F(DatabaseBackupTest, ARestoreEitherCompletesOrChangesNothingAndSaysWhy)
 }
 
 // A database in use that cannot be read whole is not restored into: it is kept
-// aside as it is, and a copy of the backup takes its place and is opened.
+// aside as it is, and a copy of the backup takes its place and is opened. The
+// restore finds a damage of the first pages as the start does, and one deeper
+// in the file once the restore into it fails.
 TEST_F(DatabaseBackupTest, ADamagedDatabaseIsKeptAsideAndACopyOfTheBackupTakesItsPlace)
 {
     const struct {
         std::string name;
         std::function<void()> damage;
-        QString finding;
+        QString reason;
     } cases[] = {
         { "20 kB of noise from byte 4096",
             [this] { damagedfile::scatterNoise(path, 4096, 20 * 1024); },
-            "Page 2: btreeInitPage() returns error code 11" },
+            "the file is damaged (database disk image is malformed)" },
         { "header overwritten", [this] { damagedfile::corruptHeader(path); },
-            "file is not a database" },
+            "the file is not a database (file is not a database)" },
+        { "last page of the client table overwritten",
+            [this] { damagedfile::corruptLastPageOf(path, "tblPatientInfo"); },
+            "the file is damaged (Page 95: btreeInitPage() returns error code 11)" },
     };
     addValuesAtTheirEdges(12);
+    // More clients than one page of the table holds.
+    run("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 140) "
+        "INSERT INTO tblPatientInfo (Id, LastName, Notes) SELECT i, 'Client ' || i, "
+        "printf('%0300d', i) FROM n");
     ASSERT_TRUE(DatabaseBackup::backupDatabaseFile(path, backupPath()));
     const QString backedUp = dumpAll();
     const QByteArray backup = contentOf(backupPath());
@@ -318,13 +327,13 @@ TEST_F(DatabaseBackupTest, ADamagedDatabaseIsKeptAsideAndACopyOfTheBackupTakesIt
         const QString aside = folder.filePath(kept[0]);
         EXPECT_EQ(outcome.problem, QString()) << c.name;
         EXPECT_EQ(outcome.note,
-            "The database " + path + " could not be read (" + c.finding + "). It is kept as "
-                + aside + ", and a copy of the backup took its place.")
+            "The database " + path + " could not be read: " + c.reason + ". It is kept as " + aside
+                + ", and a copy of the backup took its place.")
             << c.name;
         EXPECT_TRUE(screens.messages.isEmpty()) << "the caller tells the user";
         EXPECT_EQ(contentOf(aside), damaged) << c.name;
         EXPECT_EQ(contentOf(backupPath()), backup) << c.name;
-        EXPECT_EQ(DatabaseCheck::damageOf(), QString()) << c.name;
+        EXPECT_FALSE(DatabaseCheck::damageOf().isValid()) << c.name;
         EXPECT_EQ(dumpAll(), backedUp) << c.name;
         addClient(41, "After the restore", QVariant());
         EXPECT_EQ(count("tblPatientInfo", "Id = 41"), 1) << "the connection writes to the copy";
@@ -352,7 +361,7 @@ TEST_F(DatabaseBackupTest, AnOlderBackupInTheDamagedDatabasesPlaceGainsTheLaterC
     const RestoreOutcome outcome = DatabaseBackup::importDatabase(backupPath());
     EXPECT_EQ(outcome.problem, QString());
     EXPECT_FALSE(outcome.note.isEmpty());
-    EXPECT_EQ(DatabaseCheck::damageOf(), QString());
+    EXPECT_FALSE(DatabaseCheck::damageOf().isValid());
     for (const char *column : { "TipVentType", "TubingType" })
         EXPECT_TRUE(columnsOf("VX_Config").contains(column)) << column;
     EXPECT_EQ(count("VX_Config", "ID = 9 AND TipVentType IS NULL"), 1);
@@ -383,7 +392,7 @@ TEST_F(DatabaseBackupTest, ADamagedDatabaseThatCannotBeReplacedStaysAsItIs)
     } cases[] = {
         { "damaged backup",
             [this] { damagedfile::corruptLastPageOf(backupPath(), "tblPatientInfo"); },
-            "The chosen file " + backupPath() + " is damaged: " },
+            "The chosen file " + backupPath() + " cannot be restored: the file is damaged (" },
         // The disk takes no more than the first pages of the copy.
         { "copy broken off",
             [&] {

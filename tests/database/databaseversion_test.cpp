@@ -134,7 +134,8 @@ TEST_F(DatabaseVersionTest, TheUpgradeRewritesNothingWithoutItsBackup)
     EXPECT_FALSE(DatabaseVersion::upgradeDatabase(folder.filePath("no-such-folder/backup.db")));
     EXPECT_EQ(watcher.messageTexts(),
         QStringList({ "Backup | Backup file cannot be copied\n\n"
-            + folder.filePath("no-such-folder/backup.db") + "\nNo such file or directory" }));
+            + folder.filePath("no-such-folder/backup.db")
+            + "\nThe folder or the file does not exist (No such file or directory)." }));
     EXPECT_EQ(valuesOf(id)[0], olderExample);
     EXPECT_EQ(DatabaseVersion::getDatabaseVersion(), "2.0");
 }

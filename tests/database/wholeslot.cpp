@@ -9,6 +9,7 @@
 #include "instrument/configrecordlayout.h"
 #include "instrument/genericamp.h"
 #include "instrument/paramrecordlayout.h"
+#include "instrument/slotstate.h"
 #include "tests/database/databasefixture.h"
 #include "tests/database/scriptedloadscreens.h"
 #include "tests/support/rangeends.h"
@@ -20,6 +21,11 @@ namespace
 {
 
 const QStringList programCounts = { "number_of_programs", "Num_Programs", "num_programs" };
+
+// The codes a slot may hold: every tubing type, and the tip/vent types that a
+// model without a housing style accepts.
+const int tubingTypes[] = { 0, 1, 2, 3 };
+const int tipVentTypes[] = { 2, 4, 5, 6, 7 };
 
 int turnValue(int ampType, const QString &key, int turn)
 {
@@ -96,19 +102,19 @@ void fillWholeSlot(GenericAmp &amp, int ampType, int turn)
     for (short p = 0; p < amp.getProgramCount(); ++p)
         for (const QString &key : programKeys)
             amp.set_a_param(p, key, turnValue(ampType, key, step++));
+    amp.setTubingTypeKrtSide(tubingTypes[turn % 4], false);
+    amp.setTipVentTypeKrtSide(short(tipVentTypes[turn % 5]), false);
 }
 
 QMap<QString, int> wholeSlot(const GenericAmp &amp)
 {
-    QMap<QString, int> values;
-    const int type = amp.ampType();
-    const QMap<QString, int> config = amp.configMap.value(type);
-    for (auto it = config.cbegin(); it != config.cend(); ++it)
-        values.insert("config:" + it.key(), it.value());
-    for (int p = 0; p < amp.getProgramCount(); ++p) {
-        const QMap<QString, int> keys = amp.programMaps[size_t(p)].value(type);
-        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
-            values.insert(QString("%1:%2").arg(p).arg(it.key()), it.value());
+    const SlotState state = SlotState::of(amp);
+    QMap<QString, int> values = state.values();
+    // The programs beyond those in use are not stored.
+    for (auto it = values.begin(); it != values.end();) {
+        bool ofAProgram = false;
+        const int program = it.key().section(':', 0, 0).toInt(&ofAProgram);
+        it = ofAProgram && program >= state.programCount ? values.erase(it) : std::next(it);
     }
     return values;
 }
@@ -124,7 +130,7 @@ bool listed(const UncarriedKey &entry, int ampType, const QString &key)
 
 bool uncarried(int ampType, const QString &slotKey, const QVector<UncarriedKey> &alsoUncarried)
 {
-    const QString kind = slotKey.startsWith("config:") ? "config:" : "program:";
+    const QString kind = slotKey.front().isDigit() ? "program:" : slotKey.section(':', 0, 0) + ":";
     const QString key = kind + slotKey.section(':', 1);
     for (const UncarriedKey &entry : keysTheDatabaseDoesNotCarry)
         if (listed(entry, ampType, key))

@@ -16,11 +16,14 @@ extern const int wholeSlotFamilies[17];
 // instrument, in every program. Each key then takes its turn of its range's
 // ends and the steps inside them (the catalogue's range; a 16-bit word's for a
 // key the catalogue lacks), the turn moving on from key to key and program to
-// program.
+// program; the tubing and tip/vent types take their turn of their codes, as
+// the user chooses them.
 void fillWholeSlot(GenericAmp &amp, int ampType, int turn);
 
-// Every key the slot holds as "config:key" and "program:key" for the programs
-// in use, with its value.
+// The slot's whole state as the database stores it, each value by its name:
+// every key of the configuration and of the programs in use ("config:key",
+// "<program>:key"), the program count and the tubing and tip/vent types
+// ("slot:programCount", "slot:tubingType", "slot:tipVentType").
 QMap<QString, int> wholeSlot(const GenericAmp &amp);
 
 // The keys of a family that a database path does not bring back, each with

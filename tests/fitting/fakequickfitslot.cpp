@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "fitting/quickfit.h"
+#include "fitting/slotfitting.h"
+
 namespace
 {
 
@@ -76,10 +79,35 @@ short FakeQuickFitSlot::Set_Mic_Response(const QStringList &response)
     return 0;
 }
 
+short FakeQuickFitSlot::driverResponse(short inputLevel, QVector<float> &response)
+{
+    if (!responseModel)
+        return -2;
+    response = responseModel(driverImage[0][store.type], inputLevel);
+    return 0;
+}
+
+int FakeQuickFitSlot::quickFit(const int (&audiogram)[13], int program)
+{
+    SlotFitting fitting(*this);
+    return QuickFit(*this, fitting).ziderAzi(audiogram, program);
+}
+
+void FakeQuickFitSlot::fitFirstProgram(const char *entry)
+{
+    events << entry;
+    for (auto value = fitResult.cbegin(); value != fitResult.cend(); ++value)
+        driverImage[0][store.type].insert(value.key(), value.value());
+}
+
 short FakeQuickFitSlot::cadmoAutoFit(int16_t datversion, int16_t manId, Cadmo_Target *target)
 {
-    events << "cadmoAutoFit";
-    for (auto entry = fitResult.cbegin(); entry != fitResult.cend(); ++entry)
-        driverImage[0][store.type].insert(entry.key(), entry.value());
+    fitFirstProgram("cadmoAutoFit");
     return FakeFittingSlot::cadmoAutoFit(datversion, manId, target);
+}
+
+short FakeQuickFitSlot::velion4AutoFit(int16_t datversion, int16_t manId, Velion4_Target *target)
+{
+    fitFirstProgram("velion4AutoFit");
+    return FakeFittingSlot::velion4AutoFit(datversion, manId, target);
 }

@@ -1,14 +1,17 @@
 #ifndef TESTS_FITTING_FAKEQUICKFITSLOT_H
 #define TESTS_FITTING_FAKEQUICKFITSLOT_H
 
+#include <functional>
+
 #include "fitting/quickfitslot.h"
 #include "tests/fitting/fakefittingslot.h"
 #include "tests/fitting/fakeprogramparameters.h"
 
 // A slot for the quick fit: the parameter store of FakeProgramParameters, a
-// driver image that the transfers copy to and from, and a Cadmo fitting entry
-// that puts a fixed result into the image's first program. Every transfer,
-// exchange and response is recorded in the order made.
+// driver image that the transfers copy to and from, Cadmo and Velion4 fitting
+// entries that put a fixed result into the image's first program, and the
+// response model of that program that a test gives. Every transfer, exchange
+// and microphone response is recorded in the order made.
 class FakeQuickFitSlot : public FakeFittingSlot, public QuickFitSlot
 {
 public:
@@ -20,6 +23,9 @@ public:
     int programCount = 5;
     // What the driver's fit writes into its first program.
     QMap<QString, int> fitResult;
+    // The driver's modelled response of its first program, 65 points for the
+    // input level; none: the driver answers as a library without the entry.
+    std::function<QVector<float>(const QMap<QString, int> &program, short level)> responseModel;
     QStringList events;
 
     int ampType() override { return store.type; }
@@ -58,8 +64,16 @@ public:
     QStringList microphoneResponse(const QString &microphone) override;
     QStringList telecoilResponse(const QString &telecoil) override;
     short Set_Mic_Response(const QStringList &response) override;
+    short driverResponse(short inputLevel, QVector<float> &response) override;
+
+    // The quick fit of one program to the audiogram, with a fitting of this slot.
+    int quickFit(const int (&audiogram)[13], int program);
 
     short cadmoAutoFit(int16_t datversion, int16_t manId, Cadmo_Target *target) override;
+    short velion4AutoFit(int16_t datversion, int16_t manId, Velion4_Target *target) override;
+
+private:
+    void fitFirstProgram(const char *entry);
 };
 
 #endif

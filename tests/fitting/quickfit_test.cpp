@@ -35,11 +35,7 @@ protected:
             { "BEQ9_gain", 10 }, { "BEQ10_gain", 10 }, { "BEQ11_gain", 5 }, { "BEQ12_gain", 2 } };
     }
 
-    int fit(int number)
-    {
-        SlotFitting fitting(quick);
-        return QuickFit(quick, fitting).ziderAzi(audiogram, number);
-    }
+    int fit(int number) { return quick.quickFit(audiogram, number); }
 
     FakeQuickFitSlot quick;
     int audiogram[13];

@@ -271,6 +271,31 @@ TEST_F(SlotFittingTest, OwnMethodFitByFamily)
     }
 }
 
+// The targets the fits take: the own method's, or with NAL-NL2 chosen the
+// record of the family's channel count.
+TEST_F(SlotFittingTest, TheFitTargetsAreThoseOfThePrescriptionInUse)
+{
+    const struct {
+        int type;
+        int autofit;
+        const float *at50;
+        const float *at80;
+    } cases[] = {
+        { 21, 0, slot.mqz.tar50, slot.mqz.tar80 },
+        { 18, 1, slot.target2.sng50, slot.target2.sng80 },
+        { 21, 1, slot.target4.sng50, slot.target4.sng80 },
+        { 1001, 1, slot.target6.sng50, slot.target6.sng80 },
+        { 23, 1, slot.target8.sng50, slot.target8.sng80 },
+    };
+    for (const auto &c : cases) {
+        slot.type = c.type;
+        slot.autofit = c.autofit;
+        const FitTargetGains gains = SlotFitting(slot).fitTargetGains();
+        EXPECT_EQ(gains.at50, c.at50) << c.type << " " << c.autofit;
+        EXPECT_EQ(gains.at80, c.at80) << c.type << " " << c.autofit;
+    }
+}
+
 TEST_F(SlotFittingTest, OwnMethodFieldsThatDoNotComeFromTheTarget)
 {
     slot.autofit = 0;

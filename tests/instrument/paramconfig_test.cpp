@@ -403,6 +403,36 @@ TEST_F(ParamConfigTest, ARefusedWriteKeepsTheFlagsAndTheNextWriteCarriesTheWordA
     EXPECT_FALSE(amp->tipVentTypeChanged);
 }
 
+// A read that fails, as every read of a family without a library does: a slot
+// without an instrument has the changed types written once the word in its
+// map holds them, so that a word given back since (as an undo gives it) stays
+// as it is; a live slot keeps them for the write that reaches its instrument.
+TEST_F(ParamConfigTest, WithoutAnInstrumentTheTypesAreWrittenOnceTheWordHoldsThem)
+{
+    const int thinTube = 0x40 | 2 << 3 | 2;
+    const int earhook = 0x40 | 2 << 3 | 3;
+    for (const bool simulated : { true, false }) {
+        SCOPED_TRACE(simulated ? "without an instrument" : "live");
+        clearAll();
+        amp->configMap.clear();
+        amp->configMap[10]["MANF_reserve_10"] = thinTube;
+        amp->noLiveInstrument = simulated;
+        amp->tubingType = 3;
+        amp->tipVentType = 2;
+        amp->tubingTypeChanged = true;
+        amp->tipVentTypeChanged = false;
+        amp->currentAmpType = 10;
+        fakeOf("Cadmo").entry<void (*)(const char *, int16_t)>("fake_fail")("Cadmo_Get_config", -1);
+        EXPECT_EQ(amp->Set_Config(0), -1);
+        EXPECT_EQ(config().value("MANF_reserve_10"), earhook);
+        EXPECT_EQ(amp->isTubingTypeChanged(), !simulated);
+        amp->configMap[10]["MANF_reserve_10"] = thinTube;
+        EXPECT_EQ(amp->Set_Config(0), -1);
+        EXPECT_EQ(config().value("MANF_reserve_10"), simulated ? thinTube : earhook);
+        EXPECT_EQ(callsOf("Cadmo").find("Cadmo_Set_config"), std::string::npos);
+    }
+}
+
 TEST_F(ParamConfigTest, WithTheAtcProgramOnTheDriverCountsOnlyTheRegularPrograms)
 {
     amp->configMap[23] = { { "ATC", 1 }, { "number_of_programs", 4 } };

@@ -3,29 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
+#include <iterator>
 
 #include <QMap>
 
 #include "app/quilldata.h"
-#include "fitting/fittingfamily.h"
-#include "instrument/genericamp.h"
-#include "tests/instrument/shippedmodel.h"
-#include "tests/instrument/slotinstruments.h"
-#include "tests/support/caseworkfolder.h"
-#include "tests/support/qttestsupport.h"
-#include "tests/support/recordingscreens.h"
+#include "tests/instrument/shippedfitfixture.h"
+
+using namespace shippedfit;
 
 namespace
 {
-
-// The response grid's points and the own prescription's target points at
-// 500, 1000, 2000, 3000 and 4000 Hz.
-constexpr int checkedHz[5] = { 500, 1000, 2000, 3000, 4000 };
-constexpr int gridPoints[5] = { 16, 28, 40, 47, 52 };
-constexpr int targetPoints[5] = { 2, 4, 6, 7, 8 };
-constexpr int inputLevels[2] = { 50, 80 };
-constexpr double tolerance = 3.0;
 
 // A loss by its thresholds at 500, 1000, 2000 and 4000 Hz, dB HL, either as
 // they stand or, for a loss shaped by the cover range, below the range's
@@ -81,25 +69,6 @@ void audiogramRow(const StandardAudiogram &audiogram, int (&row)[13])
         row[i + 2] = int(std::floor(audiogram.at[i] / 5 + 0.5)) * 5;
 }
 
-// Whether the levels at 500, 1000, 2000 and 4000 Hz are at or below the
-// cover range's.
-bool underCoverRange(const int (&row)[13], const QStringList &cover)
-{
-    constexpr int coverPoints[4] = { 4, 6, 8, 10 };
-    for (int i = 0; i < 4; ++i) {
-        if (row[coverPoints[i]] > cover.value(i).toInt())
-            return false;
-    }
-    return true;
-}
-
-// One shipped model as a clinician fits it: with its ear hook or, when it has
-// one, its thin tube, each with its own receiver and cover range.
-struct ModelVariant {
-    QString key;
-    bool thinTube;
-};
-
 // The loss held inside the cover range (the highest thresholds the model
 // fits), as a 13-point audiogram row.
 void audiogramRow(const Loss &loss, const QStringList &cover, int (&row)[13])
@@ -114,92 +83,6 @@ void audiogramRow(const Loss &loss, const QStringList &cover, int (&row)[13])
     const int values[13] = { at[0], at[0], at[0], at[0], at[0], (at[0] + at[1]) / 2, at[1],
         (at[1] + at[2]) / 2, at[2], (at[2] + at[3]) / 2, at[3], at[3], at[3] };
     std::copy(std::begin(values), std::end(values), row);
-}
-
-// The shipped models of every family whose driver fits: the Velion16 driver
-// has no automatic fit (its quick fit answers 1000 and keeps the factory
-// values), so its response follows no audiogram.
-QList<ModelVariant> shippedVariants(const ModelLibrary &library)
-{
-    constexpr int velion16 = 24;
-    QList<ModelVariant> variants;
-    for (const QString &key : library.modelKeys) {
-        if (library.ampTypeByKey.value(key) == velion16)
-            continue;
-        variants << ModelVariant { key, false };
-        if (!library.receiverThinTubeByKey.value(key).isEmpty())
-            variants << ModelVariant { key, true };
-    }
-    return variants;
-}
-
-// The shipped configuration in the program folder and the delivered libraries;
-// each model's instrument simulated as the instrument screen's model choice
-// sets it up, fitted to the own prescription.
-class ShippedFitTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ensureApplication();
-        ASSERT_TRUE(useShippedLibrary(clock, SHIPPED_CONFIGURATION));
-        glb_data.manufacturerIdCache = -1;
-        glb_data.autofitType = 0;
-        glb_data.NL2fitCapable = false;
-        glb_data.autoLoad = 0;
-        glb_data.autoLock = 0;
-    }
-    void TearDown() override
-    {
-        if (amp)
-            static_cast<void>(amp->closeAll()); // Teardown: the case is over.
-        amp.reset();
-        leaveShippedLibrary();
-    }
-
-    void simulate(const ModelVariant &variant)
-    {
-        amp = std::make_unique<GenericAmp>();
-        // The model as the instrument screen names it, so that the fit takes its ceilings.
-        screens.familyModelTexts.insert(amp->getEarIndex(), variant.key);
-        simulateShippedModel(*amp, variant.key, variant.thinTube);
-    }
-
-    // Response gain minus target at the checked points, per input level, after
-    // the pre-fitting screen's quick fit of the first program for "AutoFit".
-    struct Deviations {
-        double at[2][5];
-    };
-    Deviations quickFit(const int (&row)[13])
-    {
-        std::copy(std::begin(row), std::end(row), glb_data.audiogramAC[amp->getEarIndex()]);
-        amp->clearFRArrayCache();
-        amp->selectProgram(0, false);
-        EXPECT_EQ(amp->ziderAzi(row, 0), 0);
-        amp->Apply_Enviromental_Correction(0, amp->getEnvironmentCode("AutoFit"));
-        amp->refreshTargets();
-        Deviations deviations {};
-        for (int l = 0; l < 2; ++l) {
-            const int level = inputLevels[l];
-            EXPECT_EQ(amp->Get_FR_Array(short(level)), 0);
-            const QVector<float> &response = amp->frArrays[level];
-            const QVector<float> &target = l == 0 ? amp->targetCurve50 : amp->targetCurve80;
-            for (int f = 0; f < 5; ++f)
-                deviations.at[l][f] = double(response.value(gridPoints[f]) - float(level))
-                    - double(target.value(targetPoints[f]));
-        }
-        return deviations;
-    }
-
-    CaseWorkFolder folder;
-    RecordingScreens screens;
-    platform::ManualClock clock;
-    std::unique_ptr<GenericAmp> amp;
-};
-
-QString variantName(const ModelVariant &variant)
-{
-    return variant.key + (variant.thinTube ? " (thin tube)" : "");
 }
 
 // Mean and worst deviation per level and frequency over the losses of a model,
@@ -232,8 +115,7 @@ TEST_F(ShippedFitTest, EveryShippedModelReachesItsTargetsInsideItsCoverRange)
     const QList<ModelVariant> variants = shippedVariants(glb_data.modelLibrary);
     ASSERT_GE(variants.size(), 8);
     for (const ModelVariant &variant : variants) {
-        const QStringList cover = variant.thinTube ? glb_data.coverRangesThinTube.value(variant.key)
-                                                   : glb_data.coverRanges.value(variant.key);
+        const QStringList cover = coverRange(variant);
         ASSERT_EQ(cover.size(), 4) << qPrintable(variant.key);
         simulate(variant);
         QList<double> all[2][5];
@@ -252,14 +134,8 @@ TEST_F(ShippedFitTest, EveryShippedModelReachesItsTargetsInsideItsCoverRange)
         }
         if (table)
             printTable(variant, all);
-        static_cast<void>(amp->closeAll()); // The variant is over.
     }
 }
-
-// The quietest raw matrix gain of every family, and the least a clinician
-// expects to turn an instrument down by after its quick fit.
-constexpr int quietestMatrixGain = 47;
-constexpr int leastSliderRoom = 10;
 
 // Worst deviation per level and frequency over the standard audiograms of a
 // model, and the least room its slider leaves to turn down, for the record
@@ -284,10 +160,8 @@ TEST_F(ShippedFitTest, EveryShippedModelFitsTheStandardAudiogramsUnderItsCoverRa
     const bool table = qEnvironmentVariableIsSet("KRT_FIT_TABLE");
     int fits = 0;
     for (const ModelVariant &variant : shippedVariants(glb_data.modelLibrary)) {
-        const QStringList cover = variant.thinTube ? glb_data.coverRangesThinTube.value(variant.key)
-                                                   : glb_data.coverRanges.value(variant.key);
+        const QStringList cover = coverRange(variant);
         simulate(variant);
-        const QString matrixGainKey = fittingFamily(amp->ampType()).matrixGainKey;
         QStringList fitted;
         double worst[2][5] {};
         int leastRoom = quietestMatrixGain;
@@ -310,7 +184,7 @@ TEST_F(ShippedFitTest, EveryShippedModelFitsTheStandardAudiogramsUnderItsCoverRa
                         << inputLevels[l] << " dB input, " << checkedHz[f] << " Hz: " << deviation;
                 }
             }
-            const int room = quietestMatrixGain - amp->get_a_param(0, matrixGainKey);
+            const int room = sliderRoom();
             EXPECT_GE(room, leastSliderRoom) << "the slider's room to turn down, dB";
             if (room < leastRoom) {
                 leastRoom = room;
@@ -320,7 +194,6 @@ TEST_F(ShippedFitTest, EveryShippedModelFitsTheStandardAudiogramsUnderItsCoverRa
         EXPECT_FALSE(fitted.isEmpty()) << qPrintable(variantName(variant));
         if (table)
             printStandardTable(variant, fitted, worst, leastRoom, leastRoomAudiogram);
-        static_cast<void>(amp->closeAll()); // The variant is over.
     }
     EXPECT_GE(fits, 60);
 }
@@ -346,8 +219,7 @@ TEST_F(ShippedFitTest, EveryFamilyCoversModeratelySevereLosses)
     const ModelLibrary &library = glb_data.modelLibrary;
     QMap<QString, bool> covered;
     for (const ModelVariant &variant : shippedVariants(library)) {
-        const QStringList cover = variant.thinTube ? glb_data.coverRangesThinTube.value(variant.key)
-                                                   : glb_data.coverRanges.value(variant.key);
+        const QStringList cover = coverRange(variant);
         bool &family = covered[library.familyByKey.value(variant.key)];
         family = family || coversModeratelySevere(cover);
     }

@@ -158,3 +158,8 @@ void RecordingScreens::instrumentWritten(int slot)
 {
     writtenSlots << slot;
 }
+
+void RecordingScreens::databaseUnreadable(const QString &reason)
+{
+    unreadableReasons << reason;
+}

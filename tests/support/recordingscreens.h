@@ -46,6 +46,8 @@ public:
     QList<ProgressRun> progressRuns;
     int clientListRefreshes = 0;
     QList<int> writtenSlots;
+    // The reasons of the damages the work met.
+    QStringList unreadableReasons;
     // The slot flags of the tube and tip types applied from a cloud session.
     QList<bool> couplerTypeSlots;
 
@@ -83,6 +85,7 @@ public:
     QString familyModelText(int side) override;
     void setCouplerTypesKrtSide(bool slot0) override;
     void instrumentWritten(int slot) override;
+    void databaseUnreadable(const QString &reason) override;
 
 private:
     bool record(const char *kind, const QString &key, const QString &title, const QString &text,

@@ -447,6 +447,53 @@ private slots:
         QCOMPARE(field("l125Spin")->value(), 20);
     }
 
+    // A switch of curve type refills the fields from the graphs: no level
+    // changes, so leaving the page asks nothing and a save would store the same
+    // audiogram; a level typed afterwards is a change.
+    void switchingTheCurveTypeLeavesNothingToSave_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QList<int>>("types");
+        QTest::newRow("typed and saved on UC, then AC") << true << QList<int> { 0 };
+        QTest::newRow("typed and saved, UC then AC") << true << QList<int> { 2, 0 };
+        QTest::newRow("loaded, BC, UC, then AC") << false << QList<int> { 1, 2, 0 };
+        QTest::newRow("loaded, AC again") << false << QList<int> { 0 };
+    }
+    void switchingTheCurveTypeLeavesNothingToSave()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QList<int>, types);
+        const QStringList stored = { column({ { 4, "40m" }, { 6, "45" }, { 21, "60" } }),
+            column({ { 6, "30" } }), column({ { 6, "95" }, { 21, "100m" } }) };
+        if (typed) {
+            enter({ "l500Spin=40m", "l1kSpin=45", "r2kSpin=60" });
+            selectType(1);
+            enter({ "l1kSpin=30" });
+            selectType(2);
+            enter({ "l1kSpin=95", "r2kSpin=100m" });
+            save();
+            QCOMPARE(storedRows(), QList<QStringList> { stored });
+        } else {
+            storeRow(stored);
+            screen->read_aud_from_DB(0);
+            window->when_butAudiogram_clicked();
+        }
+        QVERIFY(!window->audiogramChanged());
+        for (int type : types)
+            selectType(type);
+        QVERIFY(!window->audiogramChanged());
+        MsgBoxScript::clear();
+        window->when_butInstrumentSelection_clicked();
+        QTRY_COMPARE(window->currentPage(), int(PageInstrument));
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList());
+        QVERIFY(screen->write_aud_to_DB(true));
+        QCOMPARE(storedRows().last(), stored);
+
+        window->when_butAudiogram_clicked();
+        field("l1kSpin")->setValue(50);
+        QVERIFY(window->audiogramChanged());
+    }
+
     void maskedMarkersSurviveTheCurveTypes()
     {
         screen->findChild<QPushButton *>("buttonMask")->click();

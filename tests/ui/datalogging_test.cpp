@@ -430,7 +430,8 @@ private slots:
         QCOMPARE(page->findChild<QLabel *>("lblAvHoursVal")->text(), QString("100"));
         QCOMPARE(page->findChild<QLabel *>("lblBattChangesVal")->text(), QString("2"));
         QCOMPARE(page->wearTimesGraph.values, QVector<int>({ 137, 229, 60, 12, 496, 198, 54, 28 }));
-        QCOMPARE(page->wearTimesGraph.caption, QString("Average time per wearing is 0.0 hours"));
+        // 202 hours since the reset over 1214 wearings.
+        QCOMPARE(page->wearTimesGraph.caption, QString("Average time per wearing is 0.2 hours"));
         QCOMPARE(page->environmentGraph.values, QVector<int>({ 12, 24, 22, 19, 14 }));
         QCOMPARE(page->environmentGraph.labels,
             QStringList({ "<50", "50 to 60", "60 to 70", "70 to 80", "80+" }));
@@ -440,6 +441,14 @@ private slots:
             (QMap<QString, int> { { "Program 1", 8230 }, { "Program 2", 1430 },
                 { "Program 3", 1040 }, { "Program 4", 750 }, { "Program 5 (ATC)", 690 } }));
         QVERIFY(!saveScreenshot(*fixture.window, "velion16datalog").isEmpty());
+        // At the window's smallest size, in English and in German.
+        fixture.window->resize(1024, 768);
+        QVERIFY(QFile::copy(REAL_PROGRAM_DIR "/lang_de.qm", "lang_de.qm"));
+        for (const QString language : { "en", "de" }) {
+            fixture.window->changeLanguage(language);
+            QVERIFY(!saveScreenshot(*fixture.window, "velion16datalog-1024-" + language).isEmpty());
+        }
+        fixture.window->changeLanguage("en");
         // After a language change the figures stay those of the instrument.
         QEvent languageChange(QEvent::LanguageChange);
         QCoreApplication::sendEvent(page, &languageChange);
@@ -465,6 +474,18 @@ private slots:
         page->fetchDataLogValues();
         page->displayDataLog();
         QCOMPARE(page->vcSettingsGraph.values.mid(0, 4), QVector<int>({ 0, 0, 12, -9998 }));
+        // Ten wearings of 4 to 12 hours in the 50 hours since the reset, the
+        // instrument switched on half an hour ago: 5 hours each.
+        glb_data.ha1.dataLog.insert("Runtime_Since_Reset_mins", 3000);
+        glb_data.ha1.dataLog.insert("Runtime_Since_Power_On_mins", 30);
+        const int wearings[8] = { 0, 0, 0, 6, 4, 0, 0, 0 };
+        for (int bin = 0; bin < 8; ++bin)
+            glb_data.ha1.dataLog.insert(
+                QString("Runtime_Histogram_Bin_%1").arg(bin + 1), wearings[bin]);
+        page->fetchDataLogValues();
+        page->displayDataLog();
+        QCOMPARE(page->wearTimesGraph.caption, QString("Average time per wearing is 5.0 hours"));
+        QCOMPARE(page->findChild<QLabel *>("lblTotalHoursVal")->text(), QString("50"));
         InstrumentScreenFixture::resetSlot(glb_data.ha1);
     }
 

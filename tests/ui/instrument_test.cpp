@@ -463,6 +463,31 @@ private slots:
         }
     }
 
+    // A model without a data log on one side and one with a log on the other:
+    // the button follows both slots, whichever side was chosen last, and opens
+    // the log of the slot that keeps one.
+    void theDataLogButtonServesTheSlotThatKeepsALog()
+    {
+        screen()->clickSimulate();
+        auto *logButton = fixture.window->findChild<QPushButton *>("btnDatalogging");
+        fixture.click(0, "Velion4", "V4 Mini");
+        QVERIFY(!logButton->isEnabled());
+        fixture.click(1, "Velion8", "V8 Logger");
+        QVERIFY(logButton->isEnabled());
+        fixture.click(0, "Velion4", "V4 Plus");
+        QVERIFY(logButton->isEnabled());
+        QTest::mouseClick(logButton, Qt::LeftButton);
+        QCOMPARE(fixture.window->currentPage(), int(PageDataLog));
+
+        fixture.window->when_butInstrumentSelection_clicked();
+        panel(1)->findChild<QPushButton *>("butUnSelectInstrument")->click();
+        QVERIFY(!logButton->isEnabled());
+        fixture.click(1, "Velion8", "V8 Logger");
+        panel(0)->findChild<QPushButton *>("butUnSelectInstrument")->click();
+        panel(1)->findChild<QPushButton *>("butUnSelectInstrument")->click();
+        QVERIFY(!logButton->isEnabled());
+    }
+
     void sideLabelsNameTheEarOfEachSlot()
     {
         for (bool leftFirst : { true, false }) {

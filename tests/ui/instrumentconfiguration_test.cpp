@@ -1,3 +1,4 @@
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "app/quilldata.h"
@@ -29,6 +30,15 @@ bool sameAsStored(int side)
     return glb_mainWindow->instrumentScreen()->loadStoredSession(
         DatabaseFunctions::getFittingTableName(21), DatabaseFunctions::getConfigTableName(21), 21,
         side);
+}
+
+// A tip/vent type the slot's model takes besides the slot's own.
+short otherTipVentType(const GenericAmp &amp)
+{
+    for (const short code : { 2, 4, 5, 6, 7 })
+        if (code != amp.getTipVentTypeKrtSide() && amp.validateTipTypeKrtSide(code) == code)
+            return code;
+    return -2;
 }
 
 } // namespace
@@ -90,6 +100,9 @@ private slots:
         QTest::newRow("a configuration value") << "config" << false;
         QTest::newRow("an excluded value") << "EnvMod" << true;
         QTest::newRow("a program beyond the stored ones") << "unused program" << true;
+        QTest::newRow("the tube") << "tube" << false;
+        QTest::newRow("the tip") << "tip" << false;
+        QTest::newRow("a stored row without types") << "types not stored" << true;
     }
     // The comparison reads back what the save wrote, value by value; inputs
     // go through the model's telecoil and DAI exchange both ways.
@@ -110,6 +123,17 @@ private slots:
         if (change == "unused program")
             glb_data.ha1.set_a_param(
                 4, "matrix_gain", glb_data.ha1.get_a_param(4, "matrix_gain") + 1);
+        if (change == "tube")
+            glb_data.ha1.setTubingTypeKrtSide(
+                glb_data.ha1.getTubingTypeKrtSide() == 3 ? 2 : 3, false);
+        if (change == "tip")
+            glb_data.ha1.setTipVentTypeKrtSide(otherTipVentType(glb_data.ha1), false);
+        if (change == "types not stored") {
+            QVERIFY(QSqlQuery(mainConnection())
+                        .exec("UPDATE Velion4_Config SET TubingType = NULL, TipVentType = NULL"));
+            glb_data.ha1.setTubingTypeKrtSide(
+                glb_data.ha1.getTubingTypeKrtSide() == 3 ? 2 : 3, false);
+        }
         QCOMPARE(sameAsStored(0), same);
     }
 

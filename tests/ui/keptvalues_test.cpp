@@ -3,23 +3,31 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/quilldata.h"
 #include "catalogue/ampparameter.h"
 #include "catalogue/ampparamlookups.h"
+#include "catalogue/ampparamvalidate.h"
+#include "database/databasefunctions.h"
 #include "database/familytables.h"
+#include "database/mainconnection.h"
 #include "database/sessionwriter.h"
 #include "fitting/fittingfamily.h"
 #include "instrument/family.h"
@@ -50,12 +58,36 @@ struct Placed {
     std::function<int()> audioProgram;
 };
 
+// The areas that an instrument keeps beside its memory image and a write
+// reaches: its configuration (Velion6), its manufacturer data with the tube
+// and tip (Velion4, Velion6) or its area of them (VarnellEG).
+template <typename T, typename = void> constexpr bool keepsConfig = false;
+template <typename T>
+constexpr bool keepsConfig<T, std::void_t<decltype(std::declval<T &>().config)>> = true;
+template <typename T, typename = void> constexpr bool keepsMda = false;
+template <typename T>
+constexpr bool keepsMda<T, std::void_t<decltype(std::declval<T &>().mda)>> = true;
+template <typename T, typename = void> constexpr bool keepsArea = false;
+template <typename T>
+constexpr bool keepsArea<T, std::void_t<decltype(std::declval<T &>().area)>> = true;
+
+template <typename Instrument> std::vector<uint32_t> wordsOf(const Instrument &instrument)
+{
+    std::vector<uint32_t> words(instrument.memory.begin(), instrument.memory.end());
+    const auto add
+        = [&words](const auto &area) { words.insert(words.end(), area.begin(), area.end()); };
+    if constexpr (keepsConfig<Instrument>)
+        add(instrument.config);
+    if constexpr (keepsMda<Instrument>)
+        add(instrument.mda);
+    if constexpr (keepsArea<Instrument>)
+        add(instrument.area);
+    return words;
+}
+
 template <typename Instrument> Placed placed(std::shared_ptr<Instrument> instrument)
 {
-    return { instrument,
-        [instrument] {
-            return std::vector<uint32_t>(instrument->memory.begin(), instrument->memory.end());
-        },
+    return { instrument, [instrument] { return wordsOf(*instrument); },
         [instrument] { return instrument->audioProgram; } };
 }
 
@@ -156,12 +188,74 @@ const DeliveredFamily families[] = {
     { "Velion16", 24, placeVelion16 },
 };
 
+// A shipped model with both tubes of a family whose shipped model in the list
+// above has one.
+const DeliveredFamily velion4Power
+    = { "Velion4 Power", 21, [](int channel) {
+           return place<platform::Velion4Instrument>(
+               channel, [](auto &i) { slotinstruments::prepareVelion(i, 21, 212); });
+       } };
+
 const DeliveredFamily *familyNamed(const QString &name)
 {
     for (const DeliveredFamily &family : families)
         if (name == family.name)
             return &family;
+    return name == velion4Power.name ? &velion4Power : nullptr;
+}
+
+// The ear hook's tubing type; the 3 mm vent, which takes the place of the
+// open dome on it.
+constexpr int earhook = 3;
+constexpr short threeMmVent = 6;
+constexpr short openDome = 7;
+
+// The families whose libraries are not delivered, each with a model of its
+// own in the model library: a behind-the-ear one for the thin tube and the
+// ear hook, simulated on both sides.
+struct SimulatedFamily {
+    const char *name;
+    int ampType;
+    QString model() const { return QString(name) + " BTE"; }
+    int modelId() const { return 9000 + ampType; }
+};
+
+const SimulatedFamily simulatedFamilies[] = { { "Cadmo", 10 }, { "Miravo", 20 }, { "Tarn", 9 },
+    { "VX3", 6 }, { "VO1", 2 }, { "DO2", 5 }, { "DO2 Special", 1000 }, { "Calder", 100 } };
+
+const SimulatedFamily *simulatedFamilyNamed(const QString &name)
+{
+    for (const SimulatedFamily &family : simulatedFamilies)
+        if (name == family.name)
+            return &family;
     return nullptr;
+}
+
+// The program folder's model library: the delivered one with a model of each
+// simulated family.
+void addSimulatedFamilies(const QString &programFolder)
+{
+    QFile delivered(QString(REAL_PROGRAM_DIR) + "/krt-conf.xml");
+    QVERIFY(delivered.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(delivered.readAll());
+    QString models;
+    for (const SimulatedFamily &family : simulatedFamilies)
+        models += QString("<family name=\"%1\"><model name=\"%2\"><amp-type>%3</amp-type>"
+                          "<model-id>%4</model-id><style>BTE</style><mic>Directional</mic>"
+                          "<receiver>Power Hook Low</receiver><receiver-thin-tube>V4 Thin"
+                          "</receiver-thin-tube><telecoil>Coil</telecoil>"
+                          "<multiple-receiver-models>1</multiple-receiver-models>"
+                          "<TubingType>1</TubingType></model></family>")
+                      .arg(family.name, family.model())
+                      .arg(family.ampType)
+                      .arg(family.modelId());
+    QVERIFY(text.contains("</HA-library>"));
+    text.replace("</HA-library>", models + "</HA-library>");
+    const QString name = programFolder + "/krt-conf.xml";
+    QFile::remove(name);
+    QFile library(name);
+    QVERIFY(library.open(QIODevice::WriteOnly));
+    library.write(text.toUtf8());
 }
 
 int gainOf(const GenericAmp &amp, int program)
@@ -200,6 +294,8 @@ private slots:
     }
     void cleanup()
     {
+        qInfo("%d values compared", compared);
+        compared = 0;
         instruments.clear();
         road.uninstall();
         MsgBoxScript::uninstall();
@@ -218,7 +314,7 @@ private slots:
         STEP(road.quickFitAll());
         STEP(turnDownAlmostFully());
         STEP(road.writeBothInstruments());
-        const SlotFitting written[2] = { ownFittingOf(glb_data.ha1), ownFittingOf(glb_data.ha2) };
+        const SlotState written[2] = { SlotState::of(glb_data.ha1), SlotState::of(glb_data.ha2) };
         const int gain = gainOf(glb_data.ha1, 0);
 
         STEP(chooseInput(0, "Front Mic"));
@@ -254,7 +350,7 @@ private slots:
         // The instrument keeps the automatic telecoil program in its last slot.
         const int played = instruments[0].audioProgram();
         STEP(turnDownAlmostFully());
-        const SlotFitting before[2] = { ownFittingOf(glb_data.ha1), ownFittingOf(glb_data.ha2) };
+        const SlotState before[2] = { SlotState::of(glb_data.ha1), SlotState::of(glb_data.ha2) };
         const int gain = gainOf(glb_data.ha1, telecoil);
 
         STEP(road.goToPage("btnPrefitting"));
@@ -436,6 +532,10 @@ private slots:
         QTest::addColumn<QString>("family");
         for (const DeliveredFamily &family : families)
             QTest::newRow(family.name) << QString(family.name);
+        // Calder's values have no catalogue rows to move them by.
+        for (const SimulatedFamily &family : simulatedFamilies)
+            if (family.ampType != 100)
+                QTest::newRow(family.name) << QString(family.name);
     }
     // Both slots away from what detection gave them, every catalogue key of
     // every program (the automatic telecoil program among them) and of the
@@ -449,13 +549,16 @@ private slots:
         STEP(startWith(family));
         for (int slot = 0; slot < 2; ++slot) {
             STEP(chooseProgramCount(slot, 2));
-            STEP(switchAutomaticTelecoil(slot));
+            if (offersAutomaticTelecoil(slot))
+                STEP(switchAutomaticTelecoil(slot));
         }
         STEP(road.quickFitAll());
         for (int slot = 0; slot < 2; ++slot) {
-            const SlotFitting fitted = ownFittingOf(glb_data.slot(slot));
+            const SlotState fitted = SlotState::of(glb_data.slot(slot));
             moveAwayFromDetected(glb_data.slot(slot));
-            QVERIFY(differences(fitted, ownFittingOf(glb_data.slot(slot)), {}).size() > 100);
+            const int moved
+                = differences(fitted, SlotState::of(glb_data.slot(slot)), {}, compared).size();
+            QVERIFY2(moved > 100, qPrintable(QString("%1 values moved").arg(moved)));
         }
         road.window->pushUndo(false);
         const Kept kept = keptNow();
@@ -488,12 +591,12 @@ private slots:
 
         // Each kind of edit, undone and redone on the tuning page.
         const int telecoil = glb_data.ha1.getProgramCount() - 1;
-        STEP(undoAndRedo(kept, "an input", [this] {
-            chooseInput(0, inputOf(glb_data.ha1, 0) == "Telecoil" ? "Front Mic" : "Telecoil");
-        }));
+        STEP(undoAndRedo(kept, "an input", [this] { chooseAnotherInput(0); }));
         STEP(undoAndRedo(kept, "the program count with the automatic telecoil",
             [this] { chooseProgramCount(0, 3); }));
-        STEP(undoAndRedo(kept, "the automatic telecoil", [this] { switchAutomaticTelecoil(1); }));
+        if (offersAutomaticTelecoil(1))
+            STEP(undoAndRedo(
+                kept, "the automatic telecoil", [this] { switchAutomaticTelecoil(1); }));
         STEP(undoAndRedo(kept, "the gain of the automatic telecoil program", [this, telecoil] {
             STEP(road.goToPage("btnTuning"));
             STEP(FittingRoad::choose(road.find<QComboBox>("cmbProgramHa1"), telecoil));
@@ -508,13 +611,17 @@ private slots:
             // the rows anew, the chooser among them.
             QTest::keyClick(combo, combo->currentIndex() < 2 ? Qt::Key_Down : Qt::Key_Up);
         }));
-        STEP(undoAndRedo(kept, "a configuration feature", [this] {
-            STEP(road.goToPage("btnFinalization_2"));
-            QComboBox *combo = nullptr;
-            QTRY_VERIFY((combo = plainConfigurationChoice(0)) != nullptr);
-            // With the keyboard: the choice builds the features anew.
-            QTest::keyClick(combo, combo->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
-        }));
+        // Every delivered family shows one.
+        const bool plainChoice = showsPlainConfigurationChoice();
+        QVERIFY(plainChoice || simulatedFamilyNamed(family));
+        if (plainChoice)
+            STEP(undoAndRedo(kept, "a configuration feature", [this] {
+                STEP(road.goToPage("btnFinalization_2"));
+                QComboBox *combo = nullptr;
+                QTRY_VERIFY((combo = plainConfigurationChoice(0)) != nullptr);
+                // With the keyboard: the choice builds the features anew.
+                QTest::keyClick(combo, combo->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+            }));
         STEP(undoAndRedo(kept, "a curve", [this] {
             STEP(road.goToPage("btnTuning"));
             STEP(road.dragCurve());
@@ -524,6 +631,96 @@ private slots:
         STEP(switchToGermanAndBack(kept));
         STEP(storeAndLoadTheSession(kept));
         STEP(changeTheInstrumentsAndBack(keptAfterLoad(kept)));
+    }
+
+    void aTubeChoiceIsOneStepThatItsUndoTakesBack_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("autoLoad");
+        QTest::addColumn<QString>("language");
+        QStringList names { "VarnellEG", velion4Power.name, "Velion6" };
+        for (const SimulatedFamily &family : simulatedFamilies)
+            names << family.name;
+        for (const QString &name : qAsConst(names))
+            QTest::newRow(qPrintable(name)) << name << false << QString();
+        // The automatic write of a family that keeps the types in its
+        // manufacturer data and of one that keeps them in its configuration.
+        for (const char *name : { "VarnellEG", "Cadmo" })
+            QTest::newRow(qPrintable(QString(name) + ", written automatically"))
+                << QString(name) << true << QString();
+        QTest::newRow("VarnellEG, in German") << "VarnellEG" << false << "de";
+    }
+    // The ear hook chosen on the pre-fitting page for the left slot on the
+    // thin tube with an open dome: one step of the history, which changes the
+    // slot's tubing and tip types and its receiver and, once written, the
+    // instrument; a later edit undone leaves it. Its undo on the same page
+    // gives back the slot whole with its types and receiver, the chooser shows
+    // the thin tube, the next write gives the instrument back what it held,
+    // and the step does not come back by itself; its redo gives the choice
+    // back. The session stored with File > Save then holds the types given
+    // back and loads whole.
+    void aTubeChoiceIsOneStepThatItsUndoTakesBack()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, autoLoad);
+        QFETCH(QString, language);
+        if (autoLoad)
+            QSettings(
+                QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle)
+                .setValue("Preferences/AutoLoad", 1);
+        STEP(startWith(family, language));
+        // Programs within the program's five slots: a session keeps no more.
+        for (int slot = 0; slot < 2; ++slot)
+            STEP(chooseProgramCount(slot, 2));
+        QComboBox *tube = nullptr;
+        QTRY_VERIFY((tube = panelChild<QComboBox>(0, "cmbReceiverModel")) != nullptr);
+        // The thin tube chosen first (a simulated instrument may hold another
+        // code, which the chooser shows as the thin tube), with the open dome
+        // that NAL-NL2's tip chooser offers for it.
+        STEP(FittingRoad::choose(tube, 1));
+        STEP(FittingRoad::choose(tube, 0));
+        glb_data.ha1.setTipVentTypeKrtSide(openDome, false);
+        road.window->pushUndo(true);
+        STEP(writeWhatTheSlotsHold());
+        const QString receiver = glb_data.ha1.receiverName;
+        const Kept before = keptNow();
+        const int steps = road.window->undo.undoCount();
+
+        // The ear hook takes no open dome: the tip becomes the 3 mm vent.
+        STEP(FittingRoad::choose(tube, 1));
+        STEP(writeWhatTheSlotsHold());
+        QCOMPARE(road.window->undo.undoCount(), steps + 1);
+        QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), earhook);
+        QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), threeMmVent);
+        QVERIFY(glb_data.ha1.receiverName != receiver);
+        const Kept chosen = keptNow();
+        QVERIFY(before.memories[0].empty() || chosen.memories[0] != before.memories[0]);
+        // A later edit and its undo leave the tube as it was chosen.
+        STEP(undoAndRedo(chosen, "the gain after the tube", [this] { turnDownAlmostFully(); }));
+        STEP(road.goToPage("btnPrefitting"));
+        STEP(writeWhatTheSlotsHold());
+        STEP(compareKept(chosen, "the write after the gain's undo"));
+
+        road.undo();
+        STEP(compareKept(withMemoriesOf(before, chosen), "the tube's undo"));
+        QCOMPARE(glb_data.ha1.receiverName, receiver);
+        QCOMPARE(tube->currentIndex(), 0);
+        STEP(writeWhatTheSlotsHold());
+        STEP(compareKept(before, "the write after the tube's undo"));
+        QCOMPARE(road.window->undo.undoCount(), steps);
+        QVERIFY(!saveScreenshot(
+            *road.window, "kept-values-tube-undone-" + QString(QTest::currentDataTag()))
+                     .isEmpty());
+
+        road.redo();
+        STEP(writeWhatTheSlotsHold());
+        STEP(compareKept(chosen, "the tube's redo"));
+        QCOMPARE(tube->currentIndex(), 1);
+        road.undo();
+        STEP(writeWhatTheSlotsHold());
+        STEP(compareKept(before, "the second undo of the tube"));
+        STEP(storeAndLoadTheSession(before));
+        STEP(compareStoredTypes());
     }
 
 private:
@@ -538,7 +735,7 @@ private:
 
     // What both slots and both instruments hold.
     struct Kept {
-        SlotFitting fittings[2];
+        SlotState states[2];
         std::vector<uint32_t> memories[2];
     };
 
@@ -546,22 +743,24 @@ private:
     {
         Kept kept;
         for (int slot = 0; slot < 2; ++slot) {
-            kept.fittings[slot] = ownFittingOf(glb_data.slot(slot));
-            kept.memories[slot] = instruments[size_t(slot)].memory();
+            kept.states[slot] = SlotState::of(glb_data.slot(slot));
+            // A simulated slot has no instrument.
+            if (size_t(slot) < instruments.size())
+                kept.memories[slot] = instruments[size_t(slot)].memory();
         }
         return kept;
     }
 
-    void compareKept(const Kept &kept, const char *after) const
+    void compareKept(const Kept &kept, const char *after)
     {
         const Kept now = keptNow();
         for (int slot = 0; slot < 2; ++slot) {
             const QString where = QString("slot %1 after %2: ").arg(slot).arg(after);
-            QCOMPARE(
-                where + differences(kept.fittings[slot], now.fittings[slot], {}).join("; "), where);
-            QCOMPARE(
-                where + differences(now.fittings[slot], kept.fittings[slot], {}).join("; "), where);
+            const QStringList changed
+                = differences(kept.states[slot], now.states[slot], {}, compared);
+            QVERIFY2(changed.isEmpty(), qPrintable(where + changed.join("; ")));
             QVERIFY2(now.memories[slot] == kept.memories[slot], qPrintable(where + "memory"));
+            compared += int(now.memories[slot].size());
         }
     }
 
@@ -638,18 +837,14 @@ private:
             GenericAmp &amp = glb_data.slot(slot);
             const int type = amp.ampType();
             const FamilyValues &family = familyValues(type);
-            QMap<QString, int> &configuration = loaded.fittings[slot].configuration[type];
+            QMap<QString, int> &configuration = loaded.states[slot].config;
             if (family.fixedCoilProgram)
                 configuration["CoilPGM"] = 4;
-            // A stored column whose key the slot lacks comes back as the
-            // value a lacking key reads, -2.
-            for (const FamilyColumn &column : familyTablesOf(type)->config)
-                if (column.route == ColumnRoute::Stored && !configuration.contains(column.key))
-                    configuration[column.key] = -2;
+            lackedKeysAfterLoad(amp, loaded.states[slot]);
             if (!road.window->tuningScreen()->trimmerControlMap)
                 continue;
             QMap<QString, int> &shown
-                = loaded.fittings[slot].programs[size_t(amp.getActiveProgram())][type];
+                = loaded.states[slot].programs[size_t(amp.getActiveProgram())];
             for (int trimmer = 1; trimmer <= family.trimmers; ++trimmer) {
                 QString driven;
                 for (const TrimmerRow &row : family.trimmerKeys)
@@ -665,6 +860,28 @@ private:
             }
         }
         return loaded;
+    }
+
+    // A stored column whose key the slot lacks comes back as the value a
+    // lacking key reads, -2, held to the catalogue's range: in the
+    // configuration and in each program in use; a slot without an instrument
+    // loads the instrument's own words too. A later column is stored empty
+    // instead, and its load leaves the slot without the key.
+    static void lackedKeysAfterLoad(const GenericAmp &amp, SlotState &state)
+    {
+        const int type = amp.ampType();
+        const auto lacked
+            = [&amp, type](const QVector<FamilyColumn> &columns, SlotState::Map &keys) {
+                  for (const FamilyColumn &column : columns) {
+                      const bool read = column.route == ColumnRoute::Stored
+                          || (column.route == ColumnRoute::Identity && amp.noLiveInstrument);
+                      if (read && !column.later && !keys.contains(column.key))
+                          keys[column.key] = ampParamValidate(type, column.key, -2);
+                  }
+              };
+        lacked(familyTablesOf(type)->config, state.config);
+        for (int program = 0; program < state.programCount; ++program)
+            lacked(familyTablesOf(type)->fitting, state.programs[size_t(program)]);
     }
 
     // The instrument page shown and left with the same instruments; the
@@ -697,9 +914,7 @@ private:
             qPrintable(
                 QString("%1 makes %2 steps").arg(edit).arg(road.window->undo.undoCount() - steps)));
         const Kept edited = keptNow();
-        QVERIFY2(
-            !(edited.fittings[0] == kept.fittings[0] && edited.fittings[1] == kept.fittings[1]),
-            edit);
+        QVERIFY2(!(edited.states[0] == kept.states[0] && edited.states[1] == kept.states[1]), edit);
         Kept before = kept;
         for (int slot = 0; slot < 2; ++slot)
             before.memories[slot] = edited.memories[slot];
@@ -758,11 +973,18 @@ private:
                 QSettings::IniFormat, QSettings::UserScope, glb_data.companyName, glb_data.appTitle)
                 .setValue("Language", language);
         const DeliveredFamily *family = familyNamed(name);
-        QVERIFY2(family, qPrintable(name));
+        const SimulatedFamily *simulated = simulatedFamilyNamed(name);
+        QVERIFY2(family || simulated, qPrintable(name));
+        if (simulated)
+            STEP(addSimulatedFamilies(road.programFolder));
         road.start();
         STEP(road.createClient());
         STEP(road.enterAudiogram());
         STEP(road.saveAudiogram());
+        if (simulated) {
+            STEP(simulate(*simulated));
+            return;
+        }
         STEP(road.chooseHiPro());
         for (int channel = 0; channel < 2; ++channel)
             instruments.push_back(family->place(channel));
@@ -770,6 +992,19 @@ private:
         QCOMPARE(glb_data.ha1.ampType(), family->ampType);
         QCOMPARE(glb_data.ha2.ampType(), family->ampType);
         QVERIFY(!glb_data.ha1.noLiveInstrument && !glb_data.ha2.noLiveInstrument);
+    }
+
+    // "No Insts" and the family's model on both sides, the instrument page
+    // left for the pre-fitting page.
+    void simulate(const SimulatedFamily &family)
+    {
+        STEP(road.simulateModels(family.name, family.model(), family.model()));
+        STEP(road.goToPage("btnPrefitting"));
+        for (int slot = 0; slot < 2; ++slot) {
+            QCOMPARE(glb_data.slot(slot).ampType(), family.ampType);
+            QCOMPARE(glb_data.slot(slot).getModelId(), family.modelId());
+            QVERIFY(glb_data.slot(slot).noLiveInstrument);
+        }
     }
 
     // The one the frame shows: a rebuilt list leaves its old rows behind
@@ -832,6 +1067,40 @@ private:
         return nullptr;
     }
 
+    // Whether the finalization page of slot 0 shows a plain configuration
+    // choice (not every family has one).
+    bool showsPlainConfigurationChoice()
+    {
+        road.goToPage("btnFinalization_2");
+        QCoreApplication::processEvents();
+        return plainConfigurationChoice(0) != nullptr;
+    }
+
+    // Whether the pre-fitting panel of the slot offers the automatic telecoil.
+    static bool offersAutomaticTelecoil(int slot)
+    {
+        const GenericAmp &amp = glb_data.slot(slot);
+        return amp.supportsATC() && amp.hasATCcapability();
+    }
+
+    // For a program of slot 0 on the telecoil the front microphone, else the
+    // telecoil; the first other input of its chooser where the family has
+    // neither.
+    void chooseAnotherInput(int program)
+    {
+        STEP(road.goToPage("btnPrefitting"));
+        QComboBox *combo = nullptr;
+        const QString name = "comboProgram" + QString::number(program);
+        QTRY_VERIFY((combo = panelChild<QComboBox>(0, name)) != nullptr);
+        const QString wanted = combo->currentText() == "Telecoil" ? "Front Mic" : "Telecoil";
+        int index = combo->findText(wanted);
+        for (int i = 0; index < 0 && i < combo->count(); ++i)
+            if (i != combo->currentIndex())
+                index = i;
+        QVERIFY(index >= 0);
+        STEP(FittingRoad::choose(combo, index));
+    }
+
     // The pre-fitting page's input of program 0 of slot 0.
     void chooseInput(int program, const QString &input)
     {
@@ -880,18 +1149,58 @@ private:
     }
 
     // Both ways: a value gone and a value come are differences alike.
-    static void compareSlots(const SlotFitting (&expected)[2], const QStringList &ignored = {})
+    void compareSlots(const SlotState (&expected)[2], const QStringList &ignored = {})
     {
         for (int slot = 0; slot < 2; ++slot) {
-            const SlotFitting now = ownFittingOf(glb_data.slot(slot));
-            QCOMPARE(differences(expected[slot], now, ignored).join("; "), QString());
-            QCOMPARE(differences(now, expected[slot], ignored).join("; "), QString());
+            const SlotState now = SlotState::of(glb_data.slot(slot));
+            QCOMPARE(differences(expected[slot], now, ignored, compared).join("; "), QString());
+        }
+    }
+
+    // The instruments written from the slots, as the automatic write does
+    // once its time is over or the user does on the tuning page; simulated
+    // slots have nothing to write to.
+    void writeWhatTheSlotsHold()
+    {
+        road.clock.advance(1000);
+        if (glb_data.autoLoad != 1 && !instruments.empty())
+            STEP(road.writeBothInstruments());
+        STEP(road.goToPage("btnPrefitting"));
+    }
+
+    // The slots of one, the instruments of the other.
+    static Kept withMemoriesOf(const Kept &states, const Kept &instruments)
+    {
+        Kept kept = states;
+        for (int slot = 0; slot < 2; ++slot)
+            kept.memories[slot] = instruments.memories[slot];
+        return kept;
+    }
+
+    // The tubing and tip/vent types of the client's newest stored session of
+    // each slot are the slot's.
+    void compareStoredTypes()
+    {
+        for (int slot = 0; slot < 2; ++slot) {
+            const GenericAmp &amp = glb_data.slot(slot);
+            QSqlQuery query(mainConnection());
+            QVERIFY(query.prepare(QString("SELECT TubingType, TipVentType FROM %1 WHERE "
+                                          "ClientNumber = ? AND WhichEar = ? ORDER BY ID DESC")
+                                      .arg(DatabaseFunctions::getConfigTableName(amp.ampType()))));
+            query.addBindValue(glb_data.currentPatientID);
+            query.addBindValue(slot);
+            QVERIFY2(query.exec() && query.next(), qPrintable(query.lastError().text()));
+            QCOMPARE(query.value(0).toInt(), amp.getTubingTypeKrtSide());
+            QCOMPARE(query.value(1).toInt(), amp.getTipVentTypeKrtSide());
+            compared += 2;
         }
     }
 
     QTemporaryDir root;
     FittingRoad road;
     std::vector<Placed> instruments;
+    // The values of the slots and the words of the instruments compared.
+    int compared = 0;
 };
 
 QTEST_MAIN(KeptValuesTest)

@@ -32,6 +32,7 @@
 #include "tests/ui/screenshot.h"
 #include "ui/audiogram/audiogram.h"
 #include "ui/audiogram/loadaudiogramwidget.h"
+#include "ui/datalog/bargraph.h"
 #include "ui/datalog/piewidget.h"
 #include "ui/dialogs/instrumentreplacement.h"
 #include "ui/dialogs/mediaplayer.h"
@@ -46,6 +47,7 @@
 #include "ui/tuning/trimmerknobs.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/undostackdisplay.h"
+#include "ui/widgets/elidingcombobox.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/msgboxscript.h"
 #include "ui/widgets/printdialogscript.h"
@@ -134,6 +136,7 @@ private slots:
         checkMuted("prefitting");
         checkFourPrograms();
         checkAutoTelecoilRow();
+        checkLongestEnvironment();
         const std::pair<const char *, const char *> pages[]
             = { { "btnTuning", "tuning" }, { "btnAdjustments", "adjustment" },
                   { "btnDatalogging", "datalogging" }, { "btnFinalization_2", "finalization" } };
@@ -144,13 +147,54 @@ private slots:
             checkPage(step);
             if (QLatin1String(step) != QLatin1String("datalogging"))
                 checkMuted(step);
-            else
+            else {
                 checkPieLegends(step);
+                checkBarLabels(step, false);
+            }
             if (QLatin1String(step) == QLatin1String("tuning"))
                 checkOtherParams();
             if (QLatin1String(step) == QLatin1String("adjustment"))
                 checkSwitchToGerman(button, step);
         }
+        reportFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
+    }
+
+    void velion16PagesFit_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("ampType");
+        QTest::addColumn<QString>("language");
+        for (const QString language : { "", "de", "fr" })
+            QTest::newRow(qPrintable(language.isEmpty() ? "Velion16" : "Velion16-" + language))
+                << "Velion16" << 24 << language;
+    }
+    // The pages of two simulated V16 Prime, whose data log is the driver's
+    // simulated one; the data-logging page's charts draw their texts whole.
+    void velion16PagesFit()
+    {
+        chooseLanguage();
+        road.start();
+        messages.removeAll("the main window did not become active");
+        road.window->resize(road.window->minimumSize());
+        road.createClient();
+        road.simulateModels("Velion16", "V16 Prime", "V16 Prime");
+        QCOMPARE(glb_data.ha1.ampType(), 24);
+        QCOMPARE(glb_data.ha2.ampType(), 24);
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            englishWordSet = untranslatedWords(language);
+        checkPage("instrument");
+        const std::pair<const char *, const char *> pages[]
+            = { { "btnDatalogging", "datalogging" }, { "btnFinalization_2", "finalization" } };
+        for (const auto &[button, step] : pages) {
+            road.goToPage(button);
+            checkPage(step);
+        }
+        road.goToPage("btnDatalogging");
+        checkPieLegends("datalogging");
+        checkBarLabels("datalogging", true);
         reportFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
@@ -221,6 +265,17 @@ private slots:
                 + "\n\n"
                 + QCoreApplication::translate("DatabaseFunctions",
                     "A file of this name exists. Choose a name that is not in use."),
+            false);
+        // A settings write that the disk took only part of, in the language in use.
+        MsgBoxScript::setObserver([this](QDialog &box) { check("msgbox-settings", &box); });
+        MsgBox::warning("Key", road.window,
+            QCoreApplication::translate("UserSettings", "Settings not saved"),
+            QCoreApplication::translate("UserSettings",
+                "The settings cannot be saved in %1: %2.\n\nThe file keeps the settings saved "
+                "before; the changes made now are not kept.")
+                .arg("/home/clinician/Acme/Fitting.ini",
+                    QCoreApplication::translate(
+                        "SettingsFile", "the disk took only part of the file; it may be full")),
             false);
         PrintDialogScript::setObserver([this](QDialog &dialog) { check("printpreview", &dialog); });
         PrintDialogScript::queueCancel();
@@ -390,6 +445,14 @@ private:
         QVERIFY(!saveScreenshot(*window, "layout-" + name).isEmpty());
         for (const QString &fault : layoutFaults(window) + englishLeft(window, englishWordSet))
             faults << name + ": " + fault;
+        // The programs' inputs the rows show ("Mikrofon hinten") stand whole in
+        // their choosers; a longer environment may end in an ellipsis.
+        const QRegularExpression inputs("^comboProgram\\d+$");
+        for (const ElidingComboBox *input : window->findChildren<ElidingComboBox *>(inputs))
+            if (input->isVisible() && input->cutsChoice())
+                faults << name + ": " + nameOf(input)
+                        + QString(": the input \"%1\" ends in an ellipsis")
+                              .arg(input->currentText());
     }
     // Qt Test shortens a long failure message: every fault has a line of its own.
     void reportFaults() const
@@ -542,6 +605,26 @@ private:
             }
         }
     }
+    // Every program of both sides quick-fitted for the environment whose name
+    // is the longest in the language ("Adaptation automatique", "Starkes
+    // Störgeräusch"): the program selector, the all-programs box and every
+    // program's row show it whole, or end it in an ellipsis and name it whole
+    // in their tips.
+    void checkLongestEnvironment()
+    {
+        for (const char *frame : { "frameSide1", "frameSide2" }) {
+            auto *all = road.window->findChild<QWidget *>(frame)->findChild<QComboBox *>(
+                "comboZiderAziAll");
+            QVERIFY2(all, frame);
+            int longest = 1;
+            for (int item = 1; item < all->count(); ++item)
+                if (all->fontMetrics().horizontalAdvance(all->itemText(item))
+                    > all->fontMetrics().horizontalAdvance(all->itemText(longest)))
+                    longest = item;
+            road.choose(all, longest);
+        }
+        checkPage("prefitting-longest-environment");
+    }
     // The page of an English row after the user switches to German while it
     // is shown, and once more after a visit to the tuning page: in German and
     // whole, as it is when built in German; then English again.
@@ -596,6 +679,33 @@ private:
             for (const auto &[place, text] : pie->legend())
                 if (!pie->rect().contains(place) || metrics.horizontalAdvance(text) > place.width())
                     faults << name + QString(": %1 legend \"%2\" is cut").arg(nameOf(pie), text);
+        }
+    }
+    // The labels a bar chart draws stand whole within it, and the caption
+    // above the bars fits its width. The charts of the Velion16 page name
+    // ranges of hours and levels: there every bar has its label, where the
+    // positions of a volume control may thin out.
+    void checkBarLabels(const QString &step, bool everyBar)
+    {
+        const QString name = QString("%1-%2").arg(QTest::currentDataTag(), step);
+        for (BarGraph *chart : road.window->findChildren<BarGraph *>()) {
+            if (!chart->isVisible())
+                continue;
+            const QFontMetrics metrics(chart->font());
+            const auto labels = chart->categoryLabels();
+            if (everyBar && labels.size() != chart->barCount)
+                faults << name
+                        + QString(": %1 labels %2 of its %3 bars")
+                              .arg(nameOf(chart))
+                              .arg(labels.size())
+                              .arg(chart->barCount);
+            for (const auto &[place, text] : labels)
+                if (!chart->rect().contains(place)
+                    || metrics.horizontalAdvance(text) > place.width())
+                    faults << name + QString(": %1 label \"%2\" is cut").arg(nameOf(chart), text);
+            if (metrics.horizontalAdvance(chart->caption) > chart->width())
+                faults << name
+                        + QString(": %1 caption \"%2\" is cut").arg(nameOf(chart), chart->caption);
         }
     }
     void checkWindow(const QString &step, QWidget *window)

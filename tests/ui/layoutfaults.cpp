@@ -25,6 +25,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include "ui/widgets/elidingcombobox.h"
+
 QString nameOf(const QWidget *widget)
 {
     QString name = widget->objectName();
@@ -190,12 +192,23 @@ void checkCombo(const QComboBox *combo, QStringList &faults)
     int needed = textWidth(combo->fontMetrics(), combo->currentText());
     if (!combo->itemIcon(combo->currentIndex()).isNull())
         needed += combo->iconSize().width() + 4;
-    if (needed > room.width())
-        faults << nameOf(combo)
-                + QString(": \"%1\" needs %2 of %3 pixels")
-                      .arg(combo->currentText())
-                      .arg(needed)
-                      .arg(room.width());
+    if (needed <= room.width())
+        return;
+    // A chooser that ends a long choice in an ellipsis names it whole in the
+    // tip it shows under the pointer.
+    auto *eliding = qobject_cast<const ElidingComboBox *>(combo);
+    if (eliding && eliding->cutsChoice()) {
+        if (!eliding->shownTip().contains(combo->currentText()))
+            faults << nameOf(combo)
+                    + QString(": \"%1\" ends in an ellipsis, its tip is \"%2\"")
+                          .arg(combo->currentText(), eliding->shownTip());
+        return;
+    }
+    faults << nameOf(combo)
+            + QString(": \"%1\" needs %2 of %3 pixels")
+                  .arg(combo->currentText())
+                  .arg(needed)
+                  .arg(room.width());
 }
 
 // The texts of a spin box's smallest and largest values as it shows them.

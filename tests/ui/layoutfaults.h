@@ -13,8 +13,9 @@ QString nameOf(const QWidget *widget);
 // per fault, "objectName (class): what":
 //  - a shown label, button, check box, radio button, combo box, header
 //    section, row header, tab or cell of a list or table in view whose text
-//    does not fit its widget (a cell that wraps: a word of it), a label's
-//    picture larger than the label, and a spin box whose
+//    does not fit its widget (a cell that wraps: a word of it; a chooser that
+//    ends its text in an ellipsis and names it whole in its tip shows it
+//    whole), a label's picture larger than the label, and a spin box whose
 //    widest value (its minimum or maximum with prefix and suffix) does not fit
 //    its edit field;
 //  - a scroll area whose contents need a horizontal scroll bar, and a page

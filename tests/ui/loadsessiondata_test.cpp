@@ -216,14 +216,14 @@ private slots:
         child<QListWidget>(*picker, "listWidget")->setCurrentRow(0);
         child<QPushButton>(*picker, "butLoad")->click();
         QVERIFY(MsgBoxScript::shown().isEmpty());
-        QVERIFY(amp.isTipVentTypeChanged());
-        // The types go into the map before the write, whatever the family's
-        // library (absent here) answers.
-        static_cast<void>(amp.Set_Config(0));
-        QCOMPARE(amp.get_a_config("MANF_reserve_10"),
-            int(short(0xFFC0 | ((amp.getTipVentTypeKrtSide() & 7) << 3)
-                | (amp.getTubingTypeKrtSide() & 7))));
         QCOMPARE(amp.getTipVentTypeKrtSide(), 5);
+        // The types go into the map, whatever the family's library (absent
+        // here) answers; the write finds them there.
+        const int word = int(short(
+            0xFFC0 | ((amp.getTipVentTypeKrtSide() & 7) << 3) | (amp.getTubingTypeKrtSide() & 7)));
+        QCOMPARE(amp.get_a_config("MANF_reserve_10"), word);
+        static_cast<void>(amp.Set_Config(0));
+        QCOMPARE(amp.get_a_config("MANF_reserve_10"), word);
     }
 
     void cloudModeListsTheEarsSessions()

@@ -167,8 +167,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("home below a plain file")
             << "plain/config" << false
-            << "The data folder %1/plain/config/Acme/ cannot be made or written: Not a directory.\n"
-               "Settings and client records of this session cannot be kept.";
+            << "The data folder %1/plain/config/Acme/ cannot be made or written: the folder or the "
+               "file does not exist (Not a directory).\nSettings and client records of this "
+               "session cannot be kept.";
         QTest::newRow("database is a folder")
             << "config" << true << "The database %1/config/Acme/KrtDb.db cannot be opened: ";
         QTest::newRow("writable") << "config" << false << "";
@@ -384,7 +385,10 @@ private slots:
         QTest::newRow("Velion16") << 24 << -1 << 8;
         QTest::newRow("Calder") << 100 << -1 << 9;
         QTest::newRow("second slot") << -1 << 24 << 8;
-        QTest::newRow("first slot decides") << 21 << 24 << int(PageTuning);
+        QTest::newRow("first slot decides") << 23 << 24 << 7;
+        QTest::newRow("first slot without a log") << 21 << 24 << 8;
+        QTest::newRow("second slot without a log") << 24 << 21 << 8;
+        QTest::newRow("no log in either slot") << 21 << 21 << int(PageTuning);
         QTest::newRow("no instrument") << -1 << -1 << int(PageTuning);
     }
     void theDataLogButtonOpensTheFamilysPage()

@@ -1,7 +1,11 @@
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -13,15 +17,19 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
 #include "app/quilldata.h"
+#include "database/backgroundpagecheck.h"
+#include "database/clientstore.h"
 #include "database/mdbreader/mdbstream.h"
 #include "instrument/genericamp.h"
 #include "platform/clock.h"
 #include "platform/programfolder.h"
+#include "tests/support/withoutfilerights.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -91,6 +99,32 @@ void damageDatabase(qint64 offset, int length)
     QCOMPARE(file.write(bytes), qint64(length));
 }
 
+// Where the leaf page of the table's row begins in the file, and how long it
+// is, in a table of one row a page; rows appended in order fill the leaf pages
+// in order of their numbers.
+QPair<qint64, int> leafPageOfRow(const QString &table, int row)
+{
+    QPair<qint64, int> page;
+    {
+        QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", "pageFinder");
+        file.setDatabaseName(glb_data.dataFolder() + "KrtDb.db");
+        file.open();
+        QSqlQuery query(file);
+        query.exec("PRAGMA page_size");
+        query.next();
+        page.second = query.value(0).toInt();
+        query.prepare("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY "
+                      "pageno LIMIT 1 OFFSET ?");
+        query.addBindValue(table);
+        query.addBindValue(row - 1);
+        query.exec();
+        query.next();
+        page.first = (query.value(0).toLongLong() - 1) * page.second;
+    }
+    QSqlDatabase::removeDatabase("pageFinder");
+    return page;
+}
+
 } // namespace
 
 // The start-up work of a shown window by mode, the database upgrade, and the
@@ -121,6 +155,7 @@ private slots:
         platform::setProgramFolder("");
         glb_data.currentPatientID.clear();
         glb_data.closeDatabase();
+        BackgroundPageCheck::runInCallingThread(false);
         FileChooserScript::uninstall();
         MsgBoxScript::uninstall();
         scratch.leave();
@@ -341,7 +376,8 @@ private slots:
         action("actionBackup")->trigger();
         QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Cannot copy Backup file" });
         QCOMPARE(MsgBoxScript::shown()[0].text,
-            "Backup file cannot be copied\n\n" + target + "\nNo such file or directory");
+            "Backup file cannot be copied\n\n" + target
+                + "\nThe folder or the file does not exist (No such file or directory).");
         QCOMPARE(window->statusTip(), QString("Backup failed"));
         QCOMPARE(window->statusBar()->currentMessage(), QString("Backup failed"));
     }
@@ -463,8 +499,9 @@ private slots:
     }
 
     // The window opens on a database it cannot read, after one warning that
-    // names the file and SQLite's finding and says that a restore mends it,
-    // and where the restore is when the mode offers it.
+    // names the file and the reason in the user's language with SQLite's
+    // finding after it, says that a restore mends it, and where the restore is
+    // when the mode offers it. The start reads the first pages only.
     void aDatabaseThatCannotBeReadIsToldAtStart_data()
     {
         QTest::addColumn<int>("dbType");
@@ -473,23 +510,28 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("text");
         const QString english = "The database %1 cannot be read: %2.\nClient records cannot be "
-                                "shown or kept until it "
-                                "is restored from a backup.";
+                                "shown or kept until it is restored from a backup.";
         const QString menu = "\nThe restore is in the menu Tools > Database Backup > Restore.";
+        const QString notADatabase = "the file is not a database (file is not a database)";
         QTest::newRow("header overwritten")
-            << 0 << "en" << qint64(0) << 100 << english.arg("%1", "file is not a database") + menu;
+            << 0 << "en" << qint64(0) << 100 << english.arg("%1", notADatabase) + menu;
         QTest::newRow("20 kB of noise at byte 4096")
             << 0 << "en" << qint64(4096) << 20480
-            << english.arg("%1", "Page 2: btreeInitPage() returns error code 11") + menu;
+            << english.arg("%1", "the file is damaged (database disk image is malformed)") + menu;
         QTest::newRow("German")
             << 0 << "de" << qint64(0) << 100
-            << "Die Datenbank %1 kann nicht gelesen werden: file is not a database.\n"
-               "Klientendaten können erst angezeigt oder gespeichert werden, wenn sie aus einer "
-               "Sicherung wiederhergestellt ist.\nDie Wiederherstellung finden Sie im Menü Extras "
-               "> "
-               "Datenbanksicherung > Wiederherstellen.";
+            << "Die Datenbank %1 kann nicht gelesen werden: die Datei ist keine Datenbank (file is "
+               "not a database).\nKlientendaten können erst angezeigt oder gespeichert werden, "
+               "wenn sie aus einer Sicherung wiederhergestellt ist.\nDie Wiederherstellung finden "
+               "Sie im Menü Extras > Datenbanksicherung > Wiederherstellen.";
+        QTest::newRow("French")
+            << 0 << "fr" << qint64(4096) << 20480
+            << "La base de données %1 ne peut pas être lue : le fichier est endommagé (database "
+               "disk image is malformed).\nLes fiches clients ne peuvent être ni affichées ni "
+               "conservées tant qu'elle n'est pas restaurée à partir d'une sauvegarde.\nLa "
+               "restauration se trouve dans le menu Outils > Sauvegarde de la base > Restaurer.";
         QTest::newRow("NOAH mode")
-            << 999 << "en" << qint64(0) << 100 << english.arg("%1", "file is not a database");
+            << 999 << "en" << qint64(0) << 100 << english.arg("%1", notADatabase);
     }
     void aDatabaseThatCannotBeReadIsToldAtStart()
     {
@@ -498,7 +540,7 @@ private slots:
         QFETCH(qint64, offset);
         QFETCH(int, length);
         QFETCH(QString, text);
-        QVERIFY(QFile::copy(GERMAN_QM, "lang_de.qm"));
+        installLanguages();
         start(0, 7);
         addClient(12, "Twelve");
         delete window;
@@ -521,6 +563,122 @@ private slots:
         QCOMPARE(shown.icon, int(QMessageBox::Warning));
         QCOMPARE(shown.text, text.arg(glb_data.dataFolder() + "KrtDb.db"));
         QVERIFY(!shots.contains(QString()));
+        // Told once: the check of every page does not run on a file found damaged.
+        BackgroundPageCheck::runInCallingThread(true);
+        showWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+    }
+
+    // Noise on a page that the start does not read is found by the check of
+    // every page once the window is shown, and told once: the list's read of
+    // that page later adds no second warning.
+    void aDamageDeepInALargeFileIsToldOnceAfterTheShow()
+    {
+        makeClientsOnManyPages();
+        BackgroundPageCheck::runInCallingThread(true);
+        startTellingAll(0, 7);
+        QVERIFY2(MsgBoxScript::shown().isEmpty(), "the start reads the first pages only");
+        showWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Database unreadable" });
+        QVERIFY2(
+            MsgBoxScript::shown()[0].text.contains("cannot be read: the file is damaged (Page "),
+            qPrintable(MsgBoxScript::shown()[0].text));
+        QVERIFY(MsgBoxScript::shown()[0].text.endsWith(
+            "\nThe restore is in the menu Tools > Database Backup > Restore."));
+        QCOMPARE(readWholeClientList(), false);
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+    }
+
+    // Before the check of every page has looked, a read or a write that meets
+    // a damaged page tells it as the start does, once.
+    void aDamagedPageMetByTheWorkIsToldAsAtStart_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::newRow("the whole client list read") << "read";
+        QTest::newRow("a client's change stored") << "write";
+    }
+    void aDamagedPageMetByTheWorkIsToldAsAtStart()
+    {
+        QFETCH(QString, work);
+        makeClientsOnManyPages();
+        startTellingAll(0, 7);
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+        if (work == "read") {
+            QCOMPARE(readWholeClientList(), false);
+        } else {
+            ClientStore store;
+            QVERIFY(!store.update(damagedClient, { { "FirstName", "Eve" } }));
+        }
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Database unreadable" });
+        const QString text = MsgBoxScript::shown()[0].text;
+        QCOMPARE(text,
+            "The database " + glb_data.dataFolder()
+                + "KrtDb.db cannot be read: the file is damaged (database disk image is "
+                  "malformed).\nClient records cannot be shown or kept until it is restored from "
+                  "a backup.\nThe restore is in the menu Tools > Database Backup > Restore.");
+        QCOMPARE(readWholeClientList(), false);
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+    }
+
+    // A database file that its mode keeps from being written is told at start,
+    // before the first save fails. The test holds itself to the file's mode,
+    // as an ordinary user is.
+    void aReadOnlyDatabaseIsToldAtStart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English")
+            << "en"
+            << "The database %1 can be read but not written: the file is read-only (attempt to "
+               "write a readonly database).\nChanges to client records of this session cannot be "
+               "kept.";
+        QTest::newRow("German")
+            << "de"
+            << "Die Datenbank %1 kann gelesen, aber nicht geschrieben werden: die Datei ist "
+               "schreibgeschützt (attempt to write a readonly database).\nÄnderungen an "
+               "Klientendaten dieser Sitzung können nicht gespeichert werden.";
+    }
+    void aReadOnlyDatabaseIsToldAtStart()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        installLanguages();
+        settings()->setValue("Language", language);
+        start(0, 7);
+        addClient(12, "Twelve");
+        delete window;
+        window = nullptr;
+        glb_data.closeDatabase();
+        QFile file(glb_data.dataFolder() + "KrtDb.db");
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        {
+            const WithoutFileRights asAUser;
+            window = new MainWindow;
+        }
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Database read-only" });
+        QCOMPARE(MsgBoxScript::shown()[0].text, text.arg(glb_data.dataFolder() + "KrtDb.db"));
+        QCOMPARE(scalar("SELECT count(*) FROM tblPatientInfo").toInt(), 1);
+    }
+
+    // The window closed while the check of every page reads the file ends the
+    // check and hears nothing of it.
+    void closingTheWindowWhileTheCheckRunsEndsIt()
+    {
+        start(0, 7);
+        run("CREATE TABLE filler (text TEXT)");
+        run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+            "INSERT INTO filler SELECT printf('%01000d', i) FROM n");
+        delete window;
+        window = nullptr;
+        start(0, 7);
+        showWindow();
+        delete window;
+        window = nullptr;
+        QCoreApplication::processEvents();
+        QVERIFY(MsgBoxScript::shown().isEmpty());
     }
 
     // A damaged database is kept aside and a copy of a good backup takes its
@@ -529,26 +687,49 @@ private slots:
     void aDamagedDatabaseIsReplacedByTheRestoredBackup_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("done");
         QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("kept");
         QTest::newRow("English")
             << "en"
+            << "The client records cannot be shown: the database cannot be read.\nThe restore is "
+               "in the menu Tools > Database Backup > Restore."
             << "The database was restored from %1."
-            << "The database %1 could not be read (file is not a database). It "
-               "is kept as %2, and a copy of the backup took its place.";
+            << "The database %1 could not be read: the file is not a database (file is not a "
+               "database). It is kept as %2, and a copy of the backup took its place."
+            << "KrtDb damaged *.db";
         QTest::newRow("German")
             << "de"
+            << "Die Klientendaten können nicht angezeigt werden: Die Datenbank kann nicht gelesen "
+               "werden.\nDie Wiederherstellung finden Sie im Menü Extras > Datenbanksicherung > "
+               "Wiederherstellen."
             << "Die Datenbank wurde aus %1 wiederhergestellt."
-            << "Die Datenbank %1 konnte nicht gelesen werden (file is not a database). Sie wird "
-               "als "
-               "%2 aufbewahrt, und eine Kopie der Sicherung hat ihren Platz eingenommen.";
+            << "Die Datenbank %1 konnte nicht gelesen werden: die Datei ist keine Datenbank (file "
+               "is not a database). Sie wird als %2 aufbewahrt, und eine Kopie der Sicherung hat "
+               "ihren Platz eingenommen."
+            << "KrtDb beschädigt *.db";
+        QTest::newRow("French")
+            << "fr"
+            << "Les fiches clients ne peuvent pas être affichées : la base de données ne peut pas "
+               "être lue.\nLa restauration se trouve dans le menu Outils > Sauvegarde de la base "
+               "> Restaurer."
+            << "La base de données a été restaurée à partir de %1."
+            << "La base de données %1 n'a pas pu être lue : le fichier n'est pas une base de "
+               "données (file is not a database). Elle est conservée sous le nom %2, et une copie "
+               "de la sauvegarde a pris sa place."
+            << "KrtDb endommagé *.db";
     }
+    // The client page says why its list is empty, and where the restore is,
+    // until the restore gives it the backup's clients.
     void aDamagedDatabaseIsReplacedByTheRestoredBackup()
     {
         QFETCH(QString, language);
+        QFETCH(QString, hint);
         QFETCH(QString, done);
         QFETCH(QString, note);
-        QVERIFY(QFile::copy(GERMAN_QM, "lang_de.qm"));
+        QFETCH(QString, kept);
+        installLanguages();
         settings()->setValue("Language", language);
         start(0, 7);
         // More clients than the list fetches at once.
@@ -564,6 +745,10 @@ private slots:
         start(0, 7);
         showWindow();
         window->findChild<QPushButton *>("btnClient")->click();
+        auto *unreadable = window->findChild<QLabel *>("labelClientsUnreadable");
+        QVERIFY(unreadable->isVisible());
+        QCOMPARE(unreadable->text(), hint);
+        QVERIFY(!saveScreenshot(*window, "client-page-unreadable-" + language).isEmpty());
         MsgBoxScript::queue(MsgBoxScript::PressYes);
         FileChooserScript::queue(backup);
         QStringList shots;
@@ -574,12 +759,12 @@ private slots:
         action("actionRestore")->trigger();
         MsgBoxScript::setObserver({});
         const QDir data(glb_data.dataFolder());
-        const QStringList kept = data.entryList({ "KrtDb damaged *.db" }, QDir::Files);
-        QCOMPARE(kept.size(), 1);
+        const QStringList keptAside = data.entryList({ kept }, QDir::Files);
+        QCOMPARE(keptAside.size(), 1);
         QCOMPARE(MsgBoxScript::shownKeys().last(), QString("Restore done"));
         done = done.arg(backup);
         QCOMPARE(MsgBoxScript::shown().last().text,
-            done + "\n\n" + note.arg(data.filePath("KrtDb.db"), data.filePath(kept[0])));
+            done + "\n\n" + note.arg(data.filePath("KrtDb.db"), data.filePath(keptAside[0])));
         QCOMPARE(window->statusTip(), done);
         QCOMPARE(scalar("SELECT count(*) FROM tblPatientInfo").toInt(), 300);
         window->findChild<QPushButton *>("btnClient")->click();
@@ -593,6 +778,7 @@ private slots:
         QCOMPARE(shown->index(0, 2).data().toString(), QString("Other 1"));
         QCOMPARE(shown->index(1, 2).data().toString(), QString("Other 10"));
         QCOMPARE(shown->index(299, 2).data().toString(), QString("Twelve"));
+        QVERIFY(!unreadable->isVisible());
         QVERIFY(!saveScreenshot(*window, "database-replaced-clients-" + language).isEmpty());
         QVERIFY(!shots.contains(QString()));
     }
@@ -682,8 +868,55 @@ private slots:
         action("actionExport_client_data")->trigger();
         QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Cannot export client" });
         QCOMPARE(MsgBoxScript::shown()[0].text,
-            "The client file " + target + " cannot be written.\n\nNo such file or directory");
+            "The client file " + target
+                + " cannot be written.\n\nThe folder or the file does not exist (No such file or "
+                  "directory).");
         QCOMPARE(window->statusTip(), QString("Export failed"));
+    }
+
+    // The export makes its file only under a name no file has. Qt's own file
+    // dialog, given the name of a file there, therefore does not offer to
+    // replace it; the export says why it made nothing, and the file stays.
+    void theExportDialogDoesNotOfferToReplaceAFile()
+    {
+        start(0, 7);
+        addClient(12, "Twelve");
+        openClient("12", QString());
+        const QString target = QDir::current().filePath("docs/Acme/Fitting/Client.db");
+        QDir().mkpath(QFileInfo(target).path());
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("kept");
+        kept.close();
+        FileChooserScript::uninstall();
+        QStringList offered;
+        QObject answering;
+        QTimer::singleShot(0, &answering, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                offered << "no file dialog";
+                return;
+            }
+            // A question to replace, if one comes, is taken down and answered Yes.
+            QTimer::singleShot(0, &answering, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    offered << box->text();
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            dialog->selectFile(target);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        action("actionExport_client_data")->trigger();
+        FileChooserScript::install();
+        QVERIFY2(offered.isEmpty(), qPrintable(offered.join('\n')));
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { "Cannot export client" });
+        QCOMPARE(MsgBoxScript::shown()[0].text,
+            "The client file " + target
+                + " cannot be written.\n\nA file of this name exists. Choose a name that is not "
+                  "in use.");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
     }
 
     // An exported client comes back as a new client of another database.
@@ -855,13 +1088,51 @@ private slots:
     }
 
 private:
+    void installLanguages()
+    {
+        QVERIFY(QFile::copy(GERMAN_QM, "lang_de.qm"));
+        QVERIFY(QFile::copy(FRENCH_QM, "lang_fr.qm"));
+    }
+    // Clients of one page each in a file of some MB; the page of the client in
+    // the middle, which sorts last by name, is overwritten with noise. The
+    // list's first rows, by name and by number from either end, are whole.
+    void makeClientsOnManyPages()
+    {
+        start(0, 7);
+        run(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                    "INSERT INTO tblPatientInfo (Id, FirstName, LastName, Notes) SELECT i, 'Ann', "
+                    "CASE WHEN i = %2 THEN 'Zimmer' ELSE printf('Client %04d', i) END, "
+                    "printf('%03000d', i) FROM n")
+                .arg(clientsMade)
+                .arg(damagedClient));
+        delete window;
+        window = nullptr;
+        glb_data.closeDatabase();
+        const QPair<qint64, int> page = leafPageOfRow("tblPatientInfo", damagedClient);
+        QVERIFY(page.first > 1024 * 1024);
+        damageDatabase(page.first, page.second);
+    }
+    // Whether the client page's list reads to its end.
+    bool readWholeClientList() const
+    {
+        QAbstractItemModel *shown = window->findChild<QTableView *>("tableView")->model();
+        while (shown->canFetchMore(QModelIndex()))
+            shown->fetchMore(QModelIndex());
+        return shown->rowCount() == clientsMade;
+    }
+    // The window of the mode, without the messages of its start.
     void start(int dbType, int manufacturerId)
     {
+        startTellingAll(dbType, manufacturerId);
+        MsgBoxScript::clear();
+    }
+    void startTellingAll(int dbType, int manufacturerId)
+    {
+        MsgBoxScript::clear();
         writeConfiguration(dbType, manufacturerId);
         glb_data.dbTypeCache = 0;
         glb_data.manufacturerIdCache = -1;
         window = new MainWindow;
-        MsgBoxScript::clear();
     }
     void showWindow()
     {
@@ -920,6 +1191,8 @@ private:
     UiScratchFolder scratch;
     platform::ManualClock clock;
     MainWindow *window = nullptr;
+    const int clientsMade = 3000;
+    const int damagedClient = 1500;
 };
 
 QTEST_MAIN(MainWindowDatabaseTest)

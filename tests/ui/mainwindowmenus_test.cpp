@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "ui/dialogs/outputdialog.h"
 #include "ui/dialogs/preferences.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/msgbox.h"
 #include "ui/widgets/msgboxscript.h"
 
 // What another process or the media service does may take long on a loaded
@@ -345,7 +347,9 @@ private slots:
     }
 
     // A geometry kept from a session on a larger screen, reaching past this
-    // one's edges, opens whole on the screen there is.
+    // one's edges, opens whole on the screen there is; under a window manager
+    // on the smallest screen the program serves, title bar and status bar
+    // included.
     void aGeometryFromALargerScreenOpensOnThisOne()
     {
         const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
@@ -355,27 +359,94 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (framedByWindowManager()) {
+            QTRY_VERIFY2(
+                partlyOffScreenFault(window).isEmpty(), qPrintable(partlyOffScreenFault(window)));
+            return;
+        }
         const QString fault = offScreenFault(window);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // The sizes offered are those the screen can show whole.
+    // The first start on a screen that cannot hold the window manager's frame
+    // around the form's least size of 1024 x 768: the least size gives way to
+    // the screen, and the window opens maximised with its title bar and its
+    // status bar on the screen, where they stay after a message box and once
+    // the window is restored. Without a window manager's frame the form's
+    // least size stands.
+    void aFirstStartOnTheSmallestScreenOpensMaximisedAndWhole()
+    {
+        userSettings().remove("MainWindow");
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!framedByWindowManager()) {
+            QCOMPARE(window.minimumSize(), QSize(1024, 768));
+            QVERIFY(!window.isMaximized());
+            return;
+        }
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(room.width() <= 1024 && room.height() <= 768, "the smallest screen");
+        QTRY_VERIFY2(
+            partlyOffScreenFault(window).isEmpty(), qPrintable(partlyOffScreenFault(window)));
+        QTRY_VERIFY(window.isMaximized());
+        QCOMPARE(window.frameGeometry(), room);
+        const auto statusBarOnScreen = [&window, &room] {
+            const QStatusBar *bar = window.statusBar();
+            const QRect shown(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+            return room.contains(shown)
+                ? QString()
+                : "the status bar " + rectText(shown) + " leaves the screen";
+        };
+        QVERIFY2(statusBarOnScreen().isEmpty(), qPrintable(statusBarOnScreen()));
+        QVERIFY(!saveScreenshot(window, "mainwindow-smallest-screen").isEmpty());
+
+        // The window manager shows the box, then hands the window back.
+        bool boxShown = false;
+        MsgBoxScript::setObserver(
+            [&boxShown](QDialog &box) { boxShown = QTest::qWaitForWindowExposed(&box); });
+        MsgBoxScript::queue(MsgBoxScript::PressAccept);
+        MsgBox::information("Key", &window, "Title", "A message over the window.", false);
+        MsgBoxScript::setObserver({});
+        QVERIFY(boxShown);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY2(partlyOffScreenFault(window).isEmpty(), qPrintable(partlyOffScreenFault(window)));
+        QVERIFY2(statusBarOnScreen().isEmpty(), qPrintable(statusBarOnScreen()));
+
+        // Restored, once the window manager has placed it anew.
+        const QRect maximised = window.geometry();
+        window.showNormal();
+        QTRY_VERIFY(window.geometry() != maximised);
+        QTRY_VERIFY2(partlyOffScreenFault(window).isEmpty() && !window.isMaximized(),
+            qPrintable(partlyOffScreenFault(window)));
+        QVERIFY2(statusBarOnScreen().isEmpty(), qPrintable(statusBarOnScreen()));
+    }
+
+    // The sizes offered are those whose frame the screen can show whole: under
+    // a window manager on the smallest screen the program serves, none.
     void sizeEntriesLargerThanTheScreenAreDisabled()
     {
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (framedByWindowManager())
+            QTRY_VERIFY(window.isMaximized());
         auto *menu = window.findChild<QMenu *>("menuSize");
         QVERIFY(menu);
         menu->popup(window.mapToGlobal(QPoint(0, 0)));
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        const QSize frame = window.frameGeometry().size() - window.size();
         const std::pair<const char *, QSize> entries[]
             = { { "action1024_x_768", { 1024, 768 } }, { "action1152_x_864", { 1152, 864 } },
                   { "action1280_x_1024", { 1280, 900 } }, { "action1600_x_900", { 1600, 900 } } };
-        for (const auto &[name, size] : entries)
+        for (const auto &[name, size] : entries) {
+            const QSize framed = size + frame;
             QVERIFY2(action(window, name)->isEnabled()
-                    == (size.width() <= screen.width() && size.height() <= screen.height()),
+                    == (framed.width() <= screen.width() && framed.height() <= screen.height()),
                 name);
+            if (framedByWindowManager())
+                QVERIFY2(!action(window, name)->isEnabled(), name);
+        }
         menu->hide();
     }
 

@@ -21,3 +21,17 @@ QString offScreenFault(const QWidget &window)
         return QString();
     return QString("the frame %1 leaves the screen's %2").arg(rectText(frame), rectText(room));
 }
+
+QString partlyOffScreenFault(const QWidget &window)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    if (room.contains(frame))
+        return QString();
+    return QString("the frame %1 leaves the screen's %2").arg(rectText(frame), rectText(room));
+}
+
+bool framedByWindowManager()
+{
+    return qEnvironmentVariableIsSet("KRT_WINDOW_MANAGER");
+}

@@ -14,4 +14,12 @@ QString rectText(const QRect &rect);
 // area's edge on that side. Otherwise the frame and the area, for the failure.
 QString offScreenFault(const QWidget &window);
 
+// Empty when the window's frame lies wholly inside the primary screen's
+// available area, whatever its least size; otherwise the frame and the area.
+QString partlyOffScreenFault(const QWidget &window);
+
+// A window manager frames the windows of this run (the test runs under
+// tests/ui/underwindowmanager.sh).
+bool framedByWindowManager();
+
 #endif

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -23,6 +25,7 @@
 #include "ui/patient/patientpersonalinfo.h"
 #include "ui/prefitting/prefitting.h"
 #include "ui/prefitting/prefittingscreen.h"
+#include "ui/widgets/elidingcombobox.h"
 #include "ui/widgets/msgboxscript.h"
 #include "ui_prefitting.h"
 
@@ -88,6 +91,17 @@ QMap<QString, int> fittedValues(const GenericAmp &amp, int program)
 
 const QStringList environments { "AutoFit", "Car Noise", "Church", "High Noise", "Low Noise",
     "Moderate Noise", "Music", "Nature" };
+
+// The tip the widget shows with the pointer resting over its middle.
+QString hoverTip(QWidget &widget)
+{
+    const QPoint centre = widget.rect().center();
+    QHelpEvent hover(QEvent::ToolTip, centre, widget.mapToGlobal(centre));
+    QCoreApplication::sendEvent(&widget, &hover);
+    const QString tip = QToolTip::text();
+    QToolTip::hideText();
+    return tip;
+}
 
 } // namespace
 
@@ -581,20 +595,28 @@ private slots:
         QCOMPARE(glb_data.ha1.get_a_param(0, "input_mux"), 6);
     }
 
-    // An input picked from the keyboard, the longest last, is named whole in
-    // the chooser's tip and becomes the program's input.
+    // An input picked from the keyboard, the longest last, becomes the
+    // program's input; where the field is too narrow for it, the chooser ends
+    // it in an ellipsis and names it whole in the tip it shows under the
+    // pointer.
     void aPickedInputIsNamedInTheTip()
     {
         PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
         fixture.showPage();
-        QComboBox *input = rowWidget<QComboBox>(fixture.panel(0), "comboProgram0");
-        QCOMPARE(input->toolTip(), input->currentText());
+        auto *input = rowWidget<ElidingComboBox>(fixture.panel(0), "comboProgram0");
+        QVERIFY(input);
         const int stored = glb_data.ha1.get_a_param(0, "input_mux");
         QTest::keyClick(input, Qt::Key_End);
         const QString last = input->itemText(input->count() - 1);
         QCOMPARE(input->currentText(), last);
-        QCOMPARE(input->toolTip(), last);
         QVERIFY(glb_data.ha1.get_a_param(0, "input_mux") != stored);
+        QVERIFY(!input->cutsChoice());
+        QCOMPARE(hoverTip(*input), QString());
+
+        input->setFixedWidth(input->fontMetrics().horizontalAdvance(last) / 2);
+        QCoreApplication::processEvents();
+        QVERIFY(input->cutsChoice());
+        QCOMPARE(hoverTip(*input), last);
     }
 
     // The Undo action takes a chosen input back, and the window has the row

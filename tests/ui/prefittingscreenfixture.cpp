@@ -23,8 +23,8 @@ namespace
 
 // A Velion4 model with two receivers whose telecoil and direct audio input are
 // wired the other way round, a Velion4 model with a list of its own inputs, a
-// Velion6 model, a Velion8 model without a housing style and one that names a
-// factory file which is not there.
+// Velion6 model, a Velion8 model without a housing style, one that names a
+// factory file which is not there, and the shipped Velion16 model.
 const char library[] = R"(
   <leftear-position>left</leftear-position>
   <manufacturer-id>12</manufacturer-id>
@@ -50,6 +50,9 @@ const char library[] = R"(
       <model name="V8 Plain"><amp-type>23</amp-type><model-id>230</model-id></model>
       <model name="V8 File"><amp-type>23</amp-type><model-id>231</model-id><style>RIC</style>
         <ship-program-file>absent-v8.pgm</ship-program-file></model>
+    </family>
+    <family name="Velion16">
+      <model name="V16 Prime"><amp-type>24</amp-type><model-id>240</model-id></model>
     </family>
   </HA-library>
   <microphones><m name="Omni">1 2 3</m></microphones>

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPageSize>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QProcess>
@@ -32,6 +33,9 @@ namespace
 {
 
 constexpr int velion4 = 21;
+// The shipped V16 Prime, whose volume control can prompt with the longest
+// configuration value.
+constexpr int velion16Prime = 240;
 constexpr int client = 7;
 constexpr qint64 sessionTime = 1700000000;
 
@@ -181,7 +185,8 @@ private:
     QPageLayout layout { QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF() };
 };
 
-// Paints nothing; keeps every text line drawn, in the order drawn.
+// Paints nothing; keeps every text line drawn, in the order drawn, and the
+// rectangle each frame (a rounded box, drawn as a path) takes.
 class TextRecorder : public QPaintEngine
 {
 public:
@@ -193,7 +198,10 @@ public:
     bool end() override { return true; }
     void updateState(const QPaintEngineState &) override { }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
-    void drawPath(const QPainterPath &) override { }
+    void drawPath(const QPainterPath &path) override
+    {
+        frames.append(painter()->combinedTransform().mapRect(path.boundingRect()));
+    }
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
     void drawTextItem(const QPointF &baseline, const QTextItem &item) override
     {
@@ -204,6 +212,7 @@ public:
     Type type() const override { return QPaintEngine::User; }
 
     QVector<DrawnText> texts;
+    QVector<QRectF> frames;
 };
 
 // A printer on paper of the given size that records the texts drawn on it.
@@ -217,6 +226,7 @@ public:
         setPageSize(paper);
     }
     const QVector<DrawnText> &texts() const { return recorder.texts; }
+    const QVector<QRectF> &frames() const { return recorder.frames; }
 
 private:
     PageEngine pages;
@@ -406,6 +416,43 @@ private slots:
         // The header's two rows and the configuration rows of both slots.
         QVERIFY2(pairs > 6, qPrintable(QString::number(pairs)));
         QVERIFY2(overlaps.isEmpty(), qPrintable(paper.name() + ": " + overlaps.join("; ")));
+    }
+
+    // A configuration value longer than its slot's frame leaves it room goes
+    // on in the line below, within the frame: no text of the configuration
+    // rows runs over the edge of the frame it starts in, and none lies over
+    // another.
+    void aLongValueStaysWithinItsFrame()
+    {
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+            PreFittingScreenFixture::simulate(*amp, velion16Prime, 2, false);
+            amp->configMap[amp->ampType()]["VC_Prompt_Mode"] = 2;
+        }
+        RecordingPrinter printer(QPageSize(QPageSize::A4));
+        Printing report;
+        report.printRender(&printer);
+        const QVector<DrawnText> &texts = printer.texts();
+        const auto textNamed = [&texts](const QString &name) {
+            return std::find_if(texts.begin(), texts.end(),
+                [&name](const DrawnText &text) { return text.text == name; });
+        };
+        const QVector<DrawnText> rows(textNamed("Config Values") + 1, textNamed("Param Values"));
+        QStringList over;
+        for (int i = 0; i < rows.size(); ++i) {
+            for (const QRectF &frame : printer.frames())
+                if (frame.contains(rows[i].rect.topLeft()) && !frame.contains(rows[i].rect))
+                    over << QString("\"%1\" over the frame's edge").arg(rows[i].text);
+            for (int j = i + 1; j < rows.size(); ++j)
+                if (rows[i].rect.intersects(rows[j].rect))
+                    over << QString("\"%1\" over \"%2\"").arg(rows[i].text, rows[j].text);
+        }
+        QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
+        QStringList lines;
+        for (const DrawnText &text : rows)
+            lines << text.text;
+        QCOMPARE(lines.count("Press Tones with Min & Max Voice"), 2);
+        QCOMPARE(lines.count("Prompts"), 2);
+        savePagePictures(printReport(QPageSize(QPageSize::A4)), "printing-velion16");
     }
 
     // A client's name with line breaks in it (a record of the older program's,

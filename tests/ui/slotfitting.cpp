@@ -43,3 +43,25 @@ QStringList differences(const SlotFitting &was, const SlotFitting &is, const QSt
     compare("config", was.configuration, is.configuration);
     return lines;
 }
+
+QStringList differences(
+    const SlotState &was, const SlotState &is, const QStringList &ignored, int &compared)
+{
+    const QMap<QString, int> before = was.values();
+    const QMap<QString, int> after = is.values();
+    QMap<QString, int> keys = before;
+    keys.insert(after);
+    const auto text = [](const QMap<QString, int> &values, const QString &key) {
+        return values.contains(key) ? QString::number(values.value(key)) : QString("none");
+    };
+    QStringList lines;
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        if (ignored.contains(it.key().section(':', 1)))
+            continue;
+        ++compared;
+        if (text(before, it.key()) != text(after, it.key()))
+            lines << QString("%1: %2 -> %3")
+                         .arg(it.key(), text(before, it.key()), text(after, it.key()));
+    }
+    return lines;
+}

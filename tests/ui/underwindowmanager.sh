@@ -2,7 +2,8 @@
 # Runs a test program on the display of xvfb-run under a window manager, which
 # frames its windows as a user's desktop does: the title bar above a window is
 # known only once the window manager has taken it. Waits until the manager has
-# started, so that the program's first window is framed.
+# started, so that the program's first window is framed. KRT_WINDOW_MANAGER
+# tells the test program that its windows are framed.
 set -eu
 ready="$(mktemp -u)"
 openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
@@ -18,6 +19,6 @@ while [ ! -e "$ready" ]; do
 done
 rm -f "$ready"
 status=0
-"$@" || status=$?
+KRT_WINDOW_MANAGER=openbox "$@" || status=$?
 kill "$manager" 2>/dev/null || true
 exit "$status"

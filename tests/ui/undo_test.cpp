@@ -43,6 +43,9 @@ void absent(GenericAmp &amp)
     for (auto &program : amp.programMaps)
         program.clear();
     amp.configMap.clear();
+    amp.tubingType = -2;
+    amp.tipVentType = -2;
+    amp.clearTypeChanges();
     amp.deviceUnsynced = false;
     amp.databaseUnsynced = false;
 }
@@ -327,8 +330,8 @@ private slots:
         setParam(glb_data.ha2, 0, "matrix_gain", 9);
         undo.store();
         const UndoSnapshot snapshot(true);
-        QVERIFY(snapshot.ha1Config.isEmpty());
-        QCOMPARE(snapshot.ha2Programs[0].value("matrix_gain"), 9);
+        QVERIFY(snapshot.ha1.config.isEmpty());
+        QCOMPARE(snapshot.ha2.programs[0].value("matrix_gain"), 9);
         undo.restore();
         QCOMPARE(param(glb_data.ha2, 0, "matrix_gain"), 0);
         QVERIFY(glb_data.ha1.programMaps[0].isEmpty());
@@ -343,10 +346,68 @@ private slots:
         const UndoSnapshot snapshot(true);
         setParam(glb_data.ha1, 0, "matrix_gain", 7);
         setParam(glb_data.ha1, 0, "added", 1);
-        QCOMPARE(snapshot.ha1Programs[0].value("matrix_gain"), 0);
+        QCOMPARE(snapshot.ha1.programs[0].value("matrix_gain"), 0);
         snapshot.apply();
         QCOMPARE(param(glb_data.ha1, 0, "matrix_gain"), 0);
         QCOMPARE(param(glb_data.ha1, 0, "added"), -100);
+    }
+
+    void theTubeAndTheTipAreSteps_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("wordBefore");
+        QTest::addColumn<int>("wordAfter");
+        // Brisko keeps both types in the low six bits of its configuration
+        // word, the bits above them its own; VarnellEG keeps them in its
+        // manufacturer data, which no map holds.
+        QTest::newRow("in the configuration word")
+            << brisko << (0x2C0 | 2 << 3 | 2) << (0x2C0 | 6 << 3 | 3);
+        QTest::newRow("outside the maps") << 19 << 0x2C0 << 0x2C0;
+    }
+    // A tube chosen with its tip held to the tube, each a step of its own:
+    // each undo gives both types back, marked for the next write, and the
+    // configuration word they go out in, and the screens' store after it
+    // makes no step; the redo gives the choice back.
+    void theTubeAndTheTipAreSteps()
+    {
+        QFETCH(int, family);
+        QFETCH(int, wordBefore);
+        QFETCH(int, wordAfter);
+        GenericAmp &amp = glb_data.ha1;
+        present(amp, family);
+        amp.configMap[family]["MANF_reserve_10"] = wordBefore;
+        amp.setTubingTypeKrtSide(2, true);
+        amp.tipVentType = 2;
+        amp.clearTypeChanges();
+        Undo undo;
+
+        amp.setTubingTypeKrtSide(3, false);
+        undo.store();
+        QCOMPARE(undo.undoCount(), 2);
+        QVERIFY(amp.isDeviceOutOfSync());
+        amp.setTipVentTypeKrtSide(6, false);
+        undo.store();
+        QCOMPARE(undo.undoCount(), 3);
+        QCOMPARE(amp.get_a_config("MANF_reserve_10"), wordAfter);
+        amp.clearTypeChanges();
+
+        undo.restore();
+        undo.restore();
+        QCOMPARE(amp.getTubingTypeKrtSide(), 2);
+        QCOMPARE(amp.getTipVentTypeKrtSide(), 2);
+        QVERIFY(amp.isTubingTypeChanged() && amp.isTipVentTypeChanged());
+        QCOMPARE(amp.get_a_config("MANF_reserve_10"), wordBefore);
+        undo.store();
+        QCOMPARE(undo.undoCount(), 1);
+        QCOMPARE(amp.get_a_config("MANF_reserve_10"), wordBefore);
+
+        undo.redo();
+        undo.redo();
+        QCOMPARE(amp.getTubingTypeKrtSide(), 3);
+        QCOMPARE(amp.getTipVentTypeKrtSide(), 6);
+        QCOMPARE(amp.get_a_config("MANF_reserve_10"), wordAfter);
+        undo.store();
+        QCOMPARE(undo.undoCount(), 3);
     }
 
 private:

@@ -175,8 +175,8 @@ void AudiogramGraph::nodeValueEntered(int xValue, int yValue, int earId, int mod
     }
     if (!validCurve(mode, earId))
         return;
-    addPoint(xValue, yValue, earId, mode);
-    markAudiogramChanged();
+    if (addPoint(xValue, yValue, earId, mode))
+        markAudiogramChanged();
 }
 
 void AudiogramGraph::removePoint(int xValue, int earId)
@@ -197,8 +197,10 @@ void AudiogramGraph::removePoint(int xValue, int earId)
 
 // Sets, inserts or appends the point of a column; the masked flag it takes
 // depends on whether the owner is loading a stored audiogram or rewriting its
-// fields from the tables.
-void AudiogramGraph::addPoint(int xValue, int yValue, int earId, int mode)
+// fields from the tables. True when the curve changed: the fields refilled
+// after a switch of curve type set each point again at the level and with the
+// flag it holds, which changes nothing to save.
+bool AudiogramGraph::addPoint(int xValue, int yValue, int earId, int mode)
 {
     QList<QPointF> &nodes = nodeList[mode][earId];
     QList<bool> &masks = maskedList[mode][earId];
@@ -207,21 +209,24 @@ void AudiogramGraph::addPoint(int xValue, int yValue, int earId, int mode)
     const bool reloading = screen && screen->useReloadMasks;
     const bool markMasked = screen && screen->markMasked;
     bool updated = false;
+    bool changed = false;
     for (int i = 0; i < nodes.size(); ++i) {
         if (nodes[i].x() != xValue)
             continue;
+        changed = changed || nodes[i].y() != yValue;
         nodes[i].setY(yValue);
         if (!loading) {
             const bool flag
                 = reloading ? screen->reloadMasks[mode][earId].value(xValue, false) : markMasked;
             ensureMaskedEntry(mode, earId, i);
+            changed = changed || masks[i] != flag;
             masks[i] = flag;
         }
         updated = true;
     }
     if (updated) {
         update();
-        return;
+        return changed;
     }
     int at = 0;
     while (at < nodes.size() && nodes[at].x() <= xValue)
@@ -234,6 +239,7 @@ void AudiogramGraph::addPoint(int xValue, int yValue, int earId, int mode)
         masks.append(false);
     masks.insert(at, flag);
     update();
+    return true;
 }
 
 // A point that came in without a masked entry (setAllPoints) gets one before

@@ -82,7 +82,7 @@ private:
     int levelAt(int y) const;
     bool geometryKnown() const;
     void ensureMaskedEntry(int mode, int earId, int index);
-    void addPoint(int xValue, int yValue, int earId, int mode);
+    bool addPoint(int xValue, int yValue, int earId, int mode);
     void removePoint(int xValue, int earId);
     void ownerStopsReusingMasks() const;
 

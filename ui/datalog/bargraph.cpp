@@ -1,5 +1,6 @@
 #include "ui/datalog/bargraph.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "ui/datalog/datalogpages.h"
@@ -81,7 +82,7 @@ void BarGraph::paintEvent(QPaintEvent *)
         = painter.boundingRect(QRect(0, 0, width, height), Qt::AlignCenter, "Mp").height();
     painter.drawLine(axisX, height - margin, width, height - margin);
     painter.drawLine(axisX, height - margin, axisX, margin);
-    drawCategoryLabels(painter, width, height, lineHeight);
+    drawCategoryLabels(painter);
     const int step = valueStep(maxValue);
     painter.setPen(axisPen());
     drawValueLabels(painter, height, lineHeight, step);
@@ -94,20 +95,32 @@ void BarGraph::paintEvent(QPaintEvent *)
 
 // A label is drawn only where it starts beyond 110 % of the last drawn one, so
 // crowded labels thin out.
-void BarGraph::drawCategoryLabels(QPainter &painter, int width, int height, int lineHeight)
+QVector<std::pair<QRect, QString>> BarGraph::categoryLabels() const
 {
+    const int width = this->width();
+    const int height = this->height();
+    const QFontMetrics metrics(font());
+    const int lineHeight
+        = metrics.boundingRect(QRect(0, 0, width, height), Qt::AlignCenter, "Mp").height();
+    QVector<std::pair<QRect, QString>> shown;
     int nextFree = 0;
     for (int i = 0; i < barCount; ++i) {
         const QString label = labels.value(i);
         const int labelWidth
-            = painter.boundingRect(QRect(0, 0, width, height), Qt::AlignCenter, label).width();
+            = metrics.boundingRect(QRect(0, 0, width, height), Qt::AlignCenter, label).width();
         const int x = barCentre(width, barCount, i) - labelWidth / 2;
         if (x <= nextFree)
             continue;
-        painter.drawText(
-            QRect(x, height - margin, labelWidth, lineHeight), Qt::AlignLeft | Qt::AlignTop, label);
+        shown.append({ QRect(x, height - margin, labelWidth, lineHeight), label });
         nextFree = x + (labelWidth * 110) / 100;
     }
+    return shown;
+}
+
+void BarGraph::drawCategoryLabels(QPainter &painter)
+{
+    for (const auto &[place, label] : categoryLabels())
+        painter.drawText(place, Qt::AlignLeft | Qt::AlignTop, label);
 }
 
 void BarGraph::drawValueLabels(QPainter &painter, int height, int lineHeight, int step)

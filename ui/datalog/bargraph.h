@@ -3,9 +3,12 @@
 
 #include <QBrush>
 #include <QPen>
+#include <QRect>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+
+#include <utility>
 
 // A vertical bar chart of integer values: a label under each bar, a value axis
 // of six labels stepped to the largest value, and one caption line above. It
@@ -29,6 +32,9 @@ public:
 
     // The value of one step of the axis, whose top is five steps.
     static int valueStep(double maxValue);
+    // The labels under the bars that are drawn and their places; crowded
+    // labels thin out.
+    QVector<std::pair<QRect, QString>> categoryLabels() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,7 +46,7 @@ protected:
     static QPen axisPen();
 
 private:
-    void drawCategoryLabels(QPainter &painter, int width, int height, int lineHeight);
+    void drawCategoryLabels(QPainter &painter);
     void drawValueLabels(QPainter &painter, int height, int lineHeight, int step);
     void drawBars(QPainter &painter, int width, int height, int step);
 };

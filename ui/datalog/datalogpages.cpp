@@ -54,9 +54,10 @@ bool resetDataLog(GenericAmp &amp)
 
 void saveCheckStates(const char *const keys[], const QList<QCheckBox *> &boxes)
 {
-    const auto settings = openUserSettings();
+    QVariantMap states;
     for (int k = 0; k < boxes.size(); ++k)
-        settings->setValue(keys[k], boxes[k]->isChecked());
+        states.insert(keys[k], boxes[k]->isChecked());
+    storeUserSettings(states);
 }
 
 void restoreCheckStates(const char *const keys[], const QList<QCheckBox *> &boxes)

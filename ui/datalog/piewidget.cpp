@@ -15,6 +15,8 @@ constexpr int firstColour = 13;
 constexpr int fullCircle = 5760;
 // The legend fits beside the pie in its placeholder in this size.
 constexpr int legendPointSize = 7;
+// Between the pie and the legend's boxes.
+constexpr int legendGap = 10;
 
 } // namespace
 
@@ -53,30 +55,45 @@ QSize PieWidget::area() const
     return parentWidget() ? parentWidget()->size() : size();
 }
 
+QStringList PieWidget::legendTexts() const
+{
+    const double total = totalOf(slices);
+    QStringList texts;
+    for (auto slice = slices.cbegin(); slice != slices.cend(); ++slice)
+        texts << QString("%1 (%2%)").arg(slice.key()).arg(int(slice.value() * 100 / total + 0.5));
+    return texts;
+}
+
+// The pie takes three fifths of the width at most, and leaves the legend the
+// width its longest line needs ("Programm 5 (ATS) (6%)" beside a narrow pie).
 int PieWidget::diameter() const
 {
-    return qMin((60 * area().width()) / 100, area().height());
+    int legendWidth = 0;
+    for (const QString &text : legendTexts())
+        legendWidth = qMax(legendWidth, fontMetrics().horizontalAdvance(text));
+    if (legendWidth > 0)
+        legendWidth += legendGap + fontMetrics().height() + fontMetrics().horizontalAdvance('x');
+    const int room = area().width() - legendWidth;
+    return qMax(0, qMin(qMin((60 * area().width()) / 100, room), area().height()));
 }
 
 QRect PieWidget::legendBox(int row) const
 {
     const int h = fontMetrics().height();
-    return QRect(diameter() + 10, 10 + row * ((5 * h) / 4), h, h);
+    return QRect(diameter() + legendGap, 10 + row * ((5 * h) / 4), h, h);
 }
 
 QVector<std::pair<QRect, QString>> PieWidget::legend() const
 {
-    const double total = totalOf(slices);
     QVector<std::pair<QRect, QString>> lines;
-    for (auto slice = slices.cbegin(); slice != slices.cend(); ++slice) {
+    for (const QString &line : legendTexts()) {
         const QRect box = legendBox(lines.size());
         QRect text;
         text.setLeft(box.right() + fontMetrics().horizontalAdvance('x'));
         text.setTop(box.top());
         text.setRight(area().width() - 1);
         text.setBottom(box.bottom());
-        const int percent = int(slice.value() * 100 / total + 0.5);
-        lines.append({ text, QString("%1 (%2%)").arg(slice.key()).arg(percent) });
+        lines.append({ text, line });
     }
     return lines;
 }

@@ -3,6 +3,7 @@
 
 #include <QMap>
 #include <QRect>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -32,6 +33,8 @@ private:
     // The size the pie and its legend share: that of the placeholder the pie
     // sits in, or the pie's own without one.
     QSize area() const;
+    // "name (percent%)" per slice, in name order.
+    QStringList legendTexts() const;
     int diameter() const;
     QRect legendBox(int row) const;
 };

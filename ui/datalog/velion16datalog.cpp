@@ -122,7 +122,6 @@ void velion16datalog::fetchDataLogValues()
     batteryLifeAverage = log.value("Battery_Life_avg_mins");
     for (int bin = 0; bin < 8; ++bin)
         runtimeBins[size_t(bin)] = log.value(QString("Runtime_Histogram_Bin_%1").arg(bin + 1));
-    runtimeSincePowerOn = log.value("Runtime_Since_Power_On_mins");
     runtimeSinceReset = log.value("Runtime_Since_Reset_mins");
     for (int p = 0; p < 5; ++p) {
         const QString program = QString("Pgm%1_").arg(p + 1);
@@ -141,7 +140,10 @@ void velion16datalog::displayDataLog()
     ui->lblBattChangesVal->setText(QString::number(batteryChanges));
     ui->lblAvHoursVal->setText(QString::number(batteryLifeAverage));
     ui->lblTotalHoursVal->setText(QString::number(runtimeSinceReset / minutesPerHour));
-    wearTimesGraph.setWearRanges(runtimeBins, float(runtimeSincePowerOn / minutesPerHour));
+    // The histogram counts the wearings since the log was reset, so the average
+    // divides the running time since the reset; the time since the last
+    // power-on covers the current wearing only.
+    wearTimesGraph.setWearRanges(runtimeBins, float(runtimeSinceReset / minutesPerHour));
     environmentGraph.setEnvironmentRanges(environmentPercent[0], environmentPercent[1],
         environmentPercent[2], environmentPercent[3], environmentPercent[4]);
     vcSettingsGraph.setProgramValues(vcAverage);

@@ -50,7 +50,6 @@ private:
     int batteryChanges = 0;
     int batteryLifeAverage = 0;
     std::array<int, 8> runtimeBins {};
-    int runtimeSincePowerOn = 0;
     int runtimeSinceReset = 0;
     // Per sound level (50, 60, 70, 80, 90 dB) the percent of each program.
     std::array<std::array<int, 5>, 5> environmentPercent {};

@@ -127,16 +127,15 @@ void Preferences::on_buttonBoxOkCancel_accepted()
 
 void Preferences::storeSettings()
 {
-    const auto settings = openUserSettings();
-    settings->setValue("Preferences/AutoLoad", glb_data.autoLoad);
-    settings->setValue("Preferences/AutoLock", glb_data.autoLock);
-    settings->setValue("Preferences/ForcePatientID", glb_data.forcePatientID);
-    settings->setValue("Preferences/ShowHelpingMessages", glb_data.showHelpingMessages);
-    settings->setValue("Preferences/AutofitType", glb_data.autofitType);
-    settings->setValue("Preferences/TuningDefaultView", glb_data.tuningDefaultView);
-    settings->setValue("Preferences/AutoReserveGain", GenericAmp::autoReserveGain());
-    settings->setValue("Preferences/AutoDetect", glb_data.autoDetect);
-    settings->setValue("Preferences/AutoMute", glb_data.autoMute);
+    storeUserSettings({ { "Preferences/AutoLoad", glb_data.autoLoad },
+        { "Preferences/AutoLock", glb_data.autoLock },
+        { "Preferences/ForcePatientID", glb_data.forcePatientID },
+        { "Preferences/ShowHelpingMessages", glb_data.showHelpingMessages },
+        { "Preferences/AutofitType", glb_data.autofitType },
+        { "Preferences/TuningDefaultView", glb_data.tuningDefaultView },
+        { "Preferences/AutoReserveGain", GenericAmp::autoReserveGain() },
+        { "Preferences/AutoDetect", glb_data.autoDetect },
+        { "Preferences/AutoMute", glb_data.autoMute } });
 }
 
 // The write buttons, the tuning graphs' types and the volume-control

@@ -20,6 +20,7 @@
 #include "ui/finalization/configfeaturetexts.h"
 #include "ui/finalization/finalizationscreen.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/widgets/elidingcombobox.h"
 
 namespace
 {
@@ -132,7 +133,10 @@ void Finalization::addFeatureRow(const AmpParameter &record, int row)
                                      : catalogueText(record.displayName));
     featureGrid->addWidget(label, row, 0);
     featureLabels << label;
-    auto *combo = new QComboBox;
+    // A long choice ("Press Tones with Min & Max Voice Prompts") ends in an
+    // ellipsis within the page, whole in its tip and its list, where it made
+    // the rows scroll sideways.
+    auto *combo = new ElidingComboBox;
     combo->setObjectName("comboConfig<" + record.key + ">");
     combo->setFocusPolicy(Qt::NoFocus);
     for (const QString &entry : record.valueLabels)

@@ -377,6 +377,9 @@ void Instrument::when_butUnSelectInstrument_clicked()
     amp.setDefaultTubeTipTypes();
     fillModelTree(s, tree);
     emit instrumentChanged();
-    if (!infoItemLeft && !infoItemRight && glb_mainWindow)
+    if (!glb_mainWindow)
+        return;
+    enableDataLogButton();
+    if (!infoItemLeft && !infoItemRight)
         glb_mainWindow->disableMainButtonsAfterDetect();
 }

@@ -160,6 +160,7 @@ private:
     QTreeWidgetItem *&infoItemOf(int side);
     QTreeWidget *treeOf(int side) const;
     void rowChanged(int side);
+    void enableDataLogButton();
     void rowActivated(int side, QTreeWidgetItem *item);
     void copyModelValues(int side);
     void addLinkedModelBox(int side, QTreeWidgetItem *row, const QStringList &entries);

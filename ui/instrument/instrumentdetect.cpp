@@ -145,10 +145,7 @@ void Instrument::DetectSequence()
         glb_pendingMessage.showInformation(tr("Detection Results..."));
     if (!glb_mainWindow)
         return;
-    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
-        if (familyValues(amp->ampType()).eventDataLog)
-            glb_mainWindow->showDatallogingButton();
-    }
+    enableDataLogButton();
     glb_mainWindow->enableMainButtonsAfterDetect();
 }
 

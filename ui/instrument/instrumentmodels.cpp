@@ -245,11 +245,19 @@ void Instrument::rowChanged(int side)
     }
     if (!glb_mainWindow)
         return;
-    if (familyValues(amp.ampType()).eventDataLog)
+    enableDataLogButton();
+    glb_mainWindow->enableMainButtonsAfterDetect();
+}
+
+// The button opens the log of whichever slot keeps one, not only of the side
+// chosen last.
+void Instrument::enableDataLogButton()
+{
+    if (familyValues(glb_data.ha1.ampType()).eventDataLog
+        || familyValues(glb_data.ha2.ampType()).eventDataLog)
         glb_mainWindow->showDatallogingButton();
     else
         glb_mainWindow->hideDatallogingButton();
-    glb_mainWindow->enableMainButtonsAfterDetect();
 }
 
 void Instrument::whenLeft_on_treeWidgetInstrumentModelChoices_itemActivated(

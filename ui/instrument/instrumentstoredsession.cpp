@@ -10,6 +10,7 @@
 #include "database/sessionindex.h"
 #include "instrument/family.h"
 #include "instrument/genericamp.h"
+#include "instrument/slotstate.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
 
@@ -62,35 +63,35 @@ bool Instrument::loadStoredDataForConnectedDevices(int ampType, int side)
     return false;
 }
 
-// True when every compared value equals the stored one. Stored values that are
-// empty or no number read as 0; no more than the slot's five programs are read.
-bool Instrument::loadStoredSession(
-    const QString &fittingTable, const QString &configTable, int ampType, int side)
+namespace
 {
-    if (!glb_data.dbConnection || configTable.isEmpty() || fittingTable.isEmpty())
-        return false;
-    GenericAmp &amp = glb_data.slot(side);
-    const SessionIndex::NewestRows stored
-        = SessionIndex().newestRows(glb_data.currentPatientID.toInt(), configTable, fittingTable,
-            side, int(amp.programMaps.size()));
-    const QMap<QString, int> configValues = amp.configMap.value(ampType);
-    for (auto it = configValues.cbegin(); it != configValues.cend(); ++it) {
-        const QString column = configColumnForKey(ampType, it.key());
+
+bool sameConfiguration(
+    const GenericAmp &amp, const SlotState &state, int ampType, const SessionIndex::Row &stored)
+{
+    for (auto it = state.config.cbegin(); it != state.config.cend(); ++it) {
+        const QString column = Instrument::configColumnForKey(ampType, it.key());
         if (DatabaseFunctions::isExcludedFromCompare(ampType, it.key()))
             continue;
         if (it.key() == "VC_Mode" && familyValues(amp.ampType()).digitalVcInVcColumns
-            && stored.config.value(column).isNull())
+            && stored.value(column).isNull())
             continue;
-        if (stored.config.value(column).toInt() != amp.get_a_config(it.key()))
+        if (stored.value(column).toInt() != amp.get_a_config(it.key()))
             return false;
     }
-    for (int program = 0; program < stored.programs.size(); ++program) {
-        const SessionIndex::Row &row = stored.programs[program];
-        const QMap<QString, int> values = amp.programMaps[size_t(program)].value(ampType);
+    return true;
+}
+
+bool samePrograms(
+    GenericAmp &amp, const SlotState &state, int ampType, const QVector<SessionIndex::Row> &stored)
+{
+    for (int program = 0; program < stored.size(); ++program) {
+        const SessionIndex::Row &row = stored[program];
+        const SlotState::Map &values = state.programs[size_t(program)];
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             if (DatabaseFunctions::isExcludedFromCompare(ampType, it.key()))
                 continue;
-            int value = row.value(fittingColumnForKey(ampType, it.key())).toInt();
+            int value = row.value(Instrument::fittingColumnForKey(ampType, it.key())).toInt();
             if (it.key() == "input_mux")
                 value = amp.swapTcDaiInputMux(short(value), 1);
             if (value != amp.get_a_param(program, it.key()))
@@ -98,6 +99,36 @@ bool Instrument::loadStoredSession(
         }
     }
     return true;
+}
+
+// The types as the save stores them; a row that holds none (an older
+// program's) says nothing of them.
+bool sameTypes(const SlotState &state, const SessionIndex::Row &stored)
+{
+    const auto same = [&stored](const char *column, int type) {
+        const QVariant value = stored.value(column);
+        return value.isNull() || value.toInt() == int(short(type));
+    };
+    return same("TubingType", state.tubingType) && same("TipVentType", state.tipVentType);
+}
+
+} // namespace
+
+// True when every compared value of the slot's whole state equals the stored
+// one, each as the save stores it. Stored values that are empty or no number
+// read as 0; no more than the slot's five programs are read.
+bool Instrument::loadStoredSession(
+    const QString &fittingTable, const QString &configTable, int ampType, int side)
+{
+    if (!glb_data.dbConnection || configTable.isEmpty() || fittingTable.isEmpty())
+        return false;
+    GenericAmp &amp = glb_data.slot(side);
+    const SlotState state = SlotState::of(amp);
+    const SessionIndex::NewestRows stored
+        = SessionIndex().newestRows(glb_data.currentPatientID.toInt(), configTable, fittingTable,
+            side, int(state.programs.size()));
+    return sameConfiguration(amp, state, ampType, stored.config)
+        && samePrograms(amp, state, ampType, stored.programs) && sameTypes(state, stored.config);
 }
 
 QString Instrument::configColumnForKey(int ampType, const QString &key)

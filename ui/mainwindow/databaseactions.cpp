@@ -115,6 +115,7 @@ void DatabaseActions::restore()
         return;
     }
     Log("dblog.log", 4) << source;
+    window.prepareForRestore();
     const RestoreOutcome outcome = DatabaseBackup::importDatabase(source);
     // A damaged database that a copy of the backup replaced is said to be kept.
     if (!outcome.problem.isEmpty())
@@ -161,7 +162,9 @@ void DatabaseActions::exportClient()
         pages.setCurrentIndex(PageClient);
         return;
     }
-    const QString target = FileChooser::saveFile(
+    // The export replaces no file, so the dialog does not offer to: a name in
+    // use is told with the export's reason.
+    const QString target = FileChooser::newFile(
         &window, tr("Export client data"), window.backupFolder() + "Client.db", tr(databaseFilter));
     if (target.isEmpty())
         return;

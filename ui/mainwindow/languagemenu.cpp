@@ -104,5 +104,5 @@ void LanguageMenu::use(const QString &code)
         "qtbase_" + languageInUse, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     QApplication::installTranslator(&qtTranslator);
     QApplication::installTranslator(&translator);
-    openUserSettings()->setValue("Language", languageInUse);
+    storeUserSetting("Language", languageInUse);
 }

@@ -15,6 +15,7 @@
 #include "app/quilldata.h"
 #include "app/stylesheet.h"
 #include "app/usersettings.h"
+#include "database/backgroundpagecheck.h"
 #include "database/databasefunctions.h"
 #include "fitting/nl2library.h"
 #include "instrument/genericamp.h"
@@ -89,8 +90,9 @@ MainWindow::MainWindow(QWidget *parent)
     openStartPage();
     restoreWindowGeometry();
     // A geometry kept from a larger screen comes back whole on this one, the
-    // title bar the window manager puts above it included.
-    keepOnScreenWhenShown(*this);
+    // title bar the window manager puts above it included; a screen too small
+    // for the frame around the form's least size shows the window maximised.
+    keepOnScreenOrMaximiseWhenShown(*this);
     ui->menuSelect_Theme->menuAction()->setVisible(false);
 
     // The NAL-NL2 prescription is offered only when its library loads from the
@@ -108,6 +110,8 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // A check still reading the database ends first.
+    pageCheck.reset();
     endScreens();
     delete noah;
     noah = nullptr;
@@ -144,7 +148,7 @@ void MainWindow::readPreferences()
         glb_data.themeName = settings->value("Theme/name").toString();
     if (glb_data.themeName.isEmpty()) {
         glb_data.themeName = "Red Velvet";
-        settings->setValue("Theme/name", glb_data.themeName);
+        storeUserSetting("Theme/name", glb_data.themeName);
     }
     glb_data.autoLoad = settings->value("Preferences/AutoLoad").toInt();
     glb_data.autoLock = settings->value("Preferences/AutoLock").toInt();
@@ -209,9 +213,8 @@ void MainWindow::restoreWindowGeometry()
 
 void MainWindow::saveWindowGeometry()
 {
-    const auto settings = openUserSettings();
-    settings->setValue("MainWindow/geometry", saveGeometry());
-    settings->setValue("MainWindow/windowState", saveState(0));
+    storeUserSettings(
+        { { "MainWindow/geometry", saveGeometry() }, { "MainWindow/windowState", saveState(0) } });
 }
 
 void MainWindow::replaceStatusTip(const QString &text)

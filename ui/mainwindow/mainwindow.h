@@ -32,6 +32,7 @@ class QResizeEvent;
 class Tuning;
 class Ui_MainWindow;
 class UndoStackDisplay;
+class BackgroundPageCheck;
 class WindowNoahHost;
 class WindowScreenServices;
 
@@ -89,6 +90,16 @@ public:
     bool windowMinimized = false;
     // The next page change asks about unsaved data again.
     void clearChangesHandled();
+    // The session database cannot be read, for the reason given
+    // (FailureReason): the user hears it once, with the file and where the
+    // restore is.
+    void tellUnreadableDatabase(const QString &reason);
+    // A restore may replace the database file: the check of its pages ends,
+    // and a damage found after it is told again.
+    void prepareForRestore();
+    // Where the restore is in the menus, on a line of its own; empty where
+    // the menus do not offer it.
+    QString restoreMenuPath() const;
 
     void setAudiogramChanged(bool changed);
     bool audiogramChanged() const { return unsavedAudiogram; }
@@ -283,7 +294,7 @@ private slots:
 private:
     void readPreferences();
     void reportDataFolderProblem();
-    QString restoreMenuPath() const;
+    void checkEveryDatabasePage();
     void placeEars();
     void buildScreens();
     void endScreens();
@@ -326,6 +337,9 @@ private:
     QString titlePatientName;
     // The write notice was given and not yet dropped.
     bool writeNoticeGiven = false;
+    // The check of every page of the database after the first show.
+    std::unique_ptr<BackgroundPageCheck> pageCheck;
+    bool unreadableDatabaseTold = false;
     bool unsavedAudiogram = false;
     Ui_MainWindow *ui;
     platform::ClockTimer titleTimer;

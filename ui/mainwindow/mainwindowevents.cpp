@@ -86,7 +86,7 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     emit myResizeEvent(event);
-    openUserSettings()->setValue("MainWindow/geometry", saveGeometry());
+    storeUserSetting("MainWindow/geometry", saveGeometry());
     fitNavigationButtons();
     updateStatusBarMessage(
         tr("Size = %1 x %2").arg(event->size().width()).arg(event->size().height()), 1000);

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 
 #include <utility>
 
@@ -269,14 +268,12 @@ void MainWindow::resizeTo(int width, int height)
     resize(width, height);
 }
 
-// A size larger than the screen the window is on would put the title bar's
-// buttons or the status bar out of reach: its entry is disabled.
+// A size that does not fit the available area of the window's screen with the
+// window manager's frame around it would put the title bar's buttons or the
+// status bar out of reach: its entry is disabled.
 void MainWindow::enableSizesThatFit()
 {
-    const QScreen *screen = screenOf(*this);
-    if (!screen)
-        return;
-    const QSize room = screen->geometry().size();
+    const QSize room = roomForWindowBeside(*this);
     const std::pair<QAction *, QSize> entries[]
         = { { ui->action1024_x_768, { 1024, 768 } }, { ui->action1152_x_864, { 1152, 864 } },
               { ui->action1280_x_1024, { 1280, 900 } }, { ui->action1600_x_900, { 1600, 900 } } };

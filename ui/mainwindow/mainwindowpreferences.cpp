@@ -18,7 +18,7 @@ void MainWindow::chooseInterface(QAction *chosen, int code)
     if (!chosen->isChecked())
         return;
     glb_data.interfaceType = code;
-    openUserSettings()->setValue("Preferences/interfaceType", code);
+    storeUserSetting("Preferences/interfaceType", code);
     for (QAction *entry : { ui->actionHi_Pro_USB, ui->actionProxel_USB, ui->actionNoahLink }) {
         if (entry != chosen)
             entry->setChecked(false);
@@ -44,7 +44,7 @@ void MainWindow::on_actionNoahLink_triggered()
 // A theme takes effect at the next start.
 void MainWindow::storeTheme(const QString &name)
 {
-    openUserSettings()->setValue("Theme/name", name);
+    storeUserSetting("Theme/name", name);
 }
 
 void MainWindow::on_actionIcy_triggered()

@@ -1,6 +1,7 @@
 // What every show of the main window starts once the event loop runs: the
-// default programming interface, the menus of the mode, the NOAH session, and
-// the version check and upgrade of the session database.
+// default programming interface, the menus of the mode, the NOAH session, the
+// check of every page of the session database, and its version check and
+// upgrade.
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
@@ -16,8 +17,10 @@
 #include "app/debuglog.h"
 #include "app/quilldata.h"
 #include "app/usersettings.h"
+#include "database/backgroundpagecheck.h"
 #include "database/databasecheck.h"
 #include "database/databaseversion.h"
+#include "database/failurereason.h"
 #include "noah/noah.h"
 #include "platform/clocktimer.h"
 #include "ui/widgets/msgbox.h"
@@ -27,6 +30,7 @@ void MainWindow::showEvent(QShowEvent *)
 {
     if (windowMinimized)
         return;
+    checkEveryDatabasePage();
     const QString storedInterface
         = openUserSettings()->value("Preferences/interfaceType").toString();
     if (storedInterface.isEmpty()) {
@@ -65,20 +69,23 @@ void MainWindow::showEvent(QShowEvent *)
 }
 
 // A data folder that cannot be written loses the settings and the records of
-// the whole run, and a database that cannot be read shows no client: the user
-// hears it at start, with the file and the reason. The program goes on
-// without them.
+// the whole run, a database that cannot be read shows no client and one that
+// cannot be written keeps no change: the user hears it at start, with the
+// file and the reason. The program goes on without them. The start reads no
+// more of the database than its first pages; the check of every page follows
+// the show.
 void MainWindow::reportDataFolderProblem()
 {
     const QString folder = QDir::toNativeSeparators(glb_data.dataFolder());
     const QString folderProblem = glb_data.dataFolderProblem();
     const QString databaseProblem = glb_data.databaseProblem();
-    const QString damage = DatabaseCheck::damageOf();
+    const QString damage = DatabaseCheck::startReason();
+    const QString readOnly = DatabaseCheck::writeReason();
     if (!folderProblem.isEmpty())
         MsgBox::warning("Data folder problem", this, glb_data.appTitle,
             tr("The data folder %1 cannot be made or written: %2.\n"
                "Settings and client records of this session cannot be kept.")
-                .arg(folder, folderProblem),
+                .arg(folder, FailureReason::ofSystemText(folderProblem)),
             false);
     else if (!databaseProblem.isEmpty())
         MsgBox::warning("Data folder problem", this, glb_data.appTitle,
@@ -87,12 +94,49 @@ void MainWindow::reportDataFolderProblem()
                 .arg(folder + "KrtDb.db", databaseProblem),
             false);
     else if (!damage.isEmpty())
-        MsgBox::warning("Database unreadable", this, glb_data.appTitle,
-            tr("The database %1 cannot be read: %2.\nClient records cannot be shown or kept until "
-               "it is restored from a backup.")
-                    .arg(folder + "KrtDb.db", damage)
-                + restoreMenuPath(),
+        tellUnreadableDatabase(damage);
+    else if (!readOnly.isEmpty())
+        MsgBox::warning("Database read-only", this, glb_data.appTitle,
+            tr("The database %1 can be read but not written: %2.\nChanges to client records of "
+               "this session cannot be kept.")
+                .arg(folder + "KrtDb.db", readOnly),
             false);
+}
+
+void MainWindow::tellUnreadableDatabase(const QString &reason)
+{
+    if (unreadableDatabaseTold)
+        return;
+    unreadableDatabaseTold = true;
+    MsgBox::warning("Database unreadable", this, glb_data.appTitle,
+        tr("The database %1 cannot be read: %2.\nClient records cannot be shown or kept until it "
+           "is restored from a backup.")
+                .arg(QDir::toNativeSeparators(glb_data.dataFolder()) + "KrtDb.db", reason)
+            + restoreMenuPath(),
+        false);
+}
+
+// Once, after the first show, unless the start found the file damaged. The
+// finding comes back through the event loop; the check ends with the window.
+void MainWindow::checkEveryDatabasePage()
+{
+    if (pageCheck || unreadableDatabaseTold)
+        return;
+    pageCheck = std::make_unique<BackgroundPageCheck>();
+    connect(
+        pageCheck.get(), &BackgroundPageCheck::checked, pageCheck.get(),
+        [this](const QString &reason) {
+            if (!reason.isEmpty())
+                tellUnreadableDatabase(reason);
+        },
+        Qt::QueuedConnection);
+    pageCheck->start();
+}
+
+void MainWindow::prepareForRestore()
+{
+    pageCheck.reset();
+    unreadableDatabaseTold = false;
 }
 
 // Where the restore is found in the menus, in the menus' own words, which at

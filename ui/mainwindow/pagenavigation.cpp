@@ -134,12 +134,14 @@ void PageNavigation::goBack()
     ui.mainScreen->setCurrentIndex(currentPage);
 }
 
+// The first slot's log page, or the second slot's when the first slot's
+// family keeps no log: beside an instrument without a log the other one's
+// log still opens.
 void PageNavigation::showDataLog()
 {
-    int type = glb_data.ha1.ampType();
-    if (type == -1)
-        type = glb_data.ha2.ampType();
-    const int page = dataLogPageOf(type);
+    int page = dataLogPageOf(glb_data.ha1.ampType());
+    if (page < 0)
+        page = dataLogPageOf(glb_data.ha2.ampType());
     if (page >= 0)
         show(page);
 }

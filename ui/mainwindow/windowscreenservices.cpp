@@ -143,6 +143,11 @@ void WindowScreenServices::setCouplerTypesKrtSide(bool slot0)
         screen->setCouplerTypesKrtSide(slot0);
 }
 
+void WindowScreenServices::databaseUnreadable(const QString &reason)
+{
+    window.tellUnreadableDatabase(reason);
+}
+
 void WindowScreenServices::instrumentWritten(int)
 {
     window.dropWriteNoticeIfDone();

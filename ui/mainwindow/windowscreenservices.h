@@ -39,6 +39,7 @@ public:
     QString familyModelText(int side) override;
     void setCouplerTypesKrtSide(bool slot0) override;
     void instrumentWritten(int slot) override;
+    void databaseUnreadable(const QString &reason) override;
 
 private:
     QWidget *parentFor(Over over);

@@ -150,6 +150,7 @@ bool patientPersonalInfo::bindLoadedForm(const QString &fileName)
     form.bind(ui->lblIdNumber, "lblIdNumber");
     form.bind(ui->lblSearch, "lblSearch");
     form.bind(ui->lblFirstName, "lblFirstName");
+    form.bind(ui->labelClientsUnreadable, "labelClientsUnreadable");
     form.bind(ui->lblLastName, "lblLastName");
     form.bind(ui->labelAddress, "labelAddress");
     form.bind(ui->labelBirthday, "labelBirthday");
@@ -222,6 +223,19 @@ void patientPersonalInfo::setupClientTable(ClientTableModel *tableModel)
     ui->tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui->tableView->setVisible(glb_data.manufacturerId() != 39);
     ui->tableView->update();
+    showWhetherListReads(*tableModel);
+}
+
+// An empty list says why when the database cannot be read, and where the
+// restore is.
+void patientPersonalInfo::showWhetherListReads(const ClientTableModel &tableModel)
+{
+    const bool unreadable = tableModel.isUnreadable() && glb_data.manufacturerId() != 39;
+    ui->labelClientsUnreadable->setVisible(unreadable);
+    if (unreadable)
+        ui->labelClientsUnreadable->setText(
+            tr("The client records cannot be shown: the database cannot be read.")
+            + (glb_mainWindow ? glb_mainWindow->restoreMenuPath() : QString()));
 }
 
 QString patientPersonalInfo::fieldText(int row, const QString &field) const

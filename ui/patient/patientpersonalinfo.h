@@ -99,6 +99,7 @@ private:
     // none for no row.
     QVariantMap storedFields(int row) const;
     void setEditingEnabled(bool enabled);
+    void showWhetherListReads(const ClientTableModel &tableModel);
 
     // Saving, with its checks.
     bool formComplete() const;

@@ -128,12 +128,7 @@ void PreFitting::fillPanel()
         form->cBoxAutoTelecoil->hide();
         pHaMySide->enableATC(false);
     }
-    populatingControls = true;
-    pHaMySide->populateTipVentTypeNameList();
-    fillTipVentTypeCombo();
-    showOrHideComboReceiver();
-    showOrHideTipTypeControl();
-    populatingControls = false;
+    showTubeAndTip();
     populate_programs();
     indicators->showMuteState();
     indicators->showStates();

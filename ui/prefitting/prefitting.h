@@ -49,6 +49,9 @@ public:
     QMap<QString, int> copyDestinations(int sourceProgram) const;
 
     // Tube and tip choosers (prefittingtubetip.cpp).
+    // Both as the slot holds its types, the tip's choices those of its tube;
+    // no choice of the user's.
+    void showTubeAndTip();
     void fillTipVentTypeCombo();
     void select_tipVentType(short tipVentType);
     void showOrHideTipTypeControl();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -35,6 +36,21 @@ constexpr int listLeastHeight = 100;
 QString inputParameter(const GenericAmp &amp)
 {
     return amp.fittingFamily().inputSelectionKey;
+}
+
+// The selector, alone in its row, grows to hold its longest program and
+// environment whole ("Prog. 5 (BTA)  [Adaptation automatique]"); it does not
+// shrink again.
+void widenToChoices(QComboBox &combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    const QRect field = combo.style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    int widest = 0;
+    for (int item = 0; item < combo.count(); ++item)
+        widest = std::max(widest, combo.fontMetrics().horizontalAdvance(combo.itemText(item)));
+    combo.setMinimumWidth(std::max(combo.minimumWidth(), widest + combo.width() - field.width()));
 }
 
 QString gainParameter(const GenericAmp &amp)
@@ -261,6 +277,7 @@ void PreFitting::refreshProgramSelector(int program)
         Log("listInputs.log", 4) << text;
         form->comboProgramSelect->addItem(text, n);
     }
+    widenToChoices(*form->comboProgramSelect);
     form->comboProgramSelect->setCurrentIndex(program);
     graph->updateGraph(program, graphInputLevels(), false);
     if (!wasMuted)

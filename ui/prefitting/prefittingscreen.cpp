@@ -144,10 +144,14 @@ void PreFittingScreen::updateAfterRead()
     indicator2->updateVisibility();
 }
 
+// An undo may give a slot back another tube or tip: the choosers show it.
 void PreFittingScreen::displayNewValues()
 {
-    panel1->populate_programs();
-    panel2->populate_programs();
+    for (PreFitting *panel : { panel1, panel2 }) {
+        if (glb_data.slot(panel == panel1 ? 0 : 1).ampType() != -1)
+            panel->showTubeAndTip();
+        panel->populate_programs();
+    }
     updateGraphs();
 }
 

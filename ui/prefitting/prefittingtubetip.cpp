@@ -60,6 +60,16 @@ void PreFitting::setLastCouplerType()
         lastCouplerType = form->cmbReceiverModel->currentIndex();
 }
 
+void PreFitting::showTubeAndTip()
+{
+    populatingControls = true;
+    pHaMySide->populateTipVentTypeNameList();
+    fillTipVentTypeCombo();
+    showOrHideComboReceiver();
+    showOrHideTipTypeControl();
+    populatingControls = false;
+}
+
 void PreFitting::fillTipVentTypeCombo()
 {
     form->cmbTipVentType->clear();

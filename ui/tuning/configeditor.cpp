@@ -163,7 +163,7 @@ void ConfigEditor::closeEvent(QCloseEvent *event)
 
 void ConfigEditor::storeGeometry()
 {
-    openUserSettings()->setValue("ConfigEditor/geometry", saveGeometry());
+    storeUserSetting("ConfigEditor/geometry", saveGeometry());
 }
 
 void ConfigEditor::mousePressEvent(QMouseEvent *event)

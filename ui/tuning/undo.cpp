@@ -12,20 +12,9 @@ namespace
 const char *const separator = " - - - ";
 const char *const andText = " AND ";
 
-const std::array<UndoSnapshot::Map, 5> &programsOf(const UndoSnapshot &snapshot, int slot)
-{
-    return slot == 0 ? snapshot.ha1Programs : snapshot.ha2Programs;
-}
-
-const UndoSnapshot::Map &configOf(const UndoSnapshot &snapshot, int slot)
-{
-    return slot == 0 ? snapshot.ha1Config : snapshot.ha2Config;
-}
-
 bool slotDiffers(const UndoSnapshot &newer, const UndoSnapshot &older, int slot)
 {
-    return programsOf(newer, slot) != programsOf(older, slot)
-        || configOf(newer, slot) != configOf(older, slot);
+    return newer.slot(slot) != older.slot(slot);
 }
 
 QString earPrefix(int slot)
@@ -71,21 +60,22 @@ QStringList Undo::describeDifference(const UndoSnapshot &newer, const UndoSnapsh
         if (type == -1 || !slotDiffers(newer, older, slot))
             continue;
         const QString prefix = earPrefix(slot);
-        for (size_t p = 0; p < 5; ++p) {
-            if (programsOf(newer, slot)[p] != programsOf(older, slot)[p])
-                descriptions += describeMapChanges(
-                    programsOf(newer, slot)[p], programsOf(older, slot)[p], prefix, type);
+        const SlotState &now = newer.slot(slot);
+        const SlotState &before = older.slot(slot);
+        for (size_t p = 0; p < now.programs.size(); ++p) {
+            if (now.programs[p] != before.programs[p])
+                descriptions
+                    += describeMapChanges(now.programs[p], before.programs[p], prefix, type);
         }
-        if (configOf(newer, slot) != configOf(older, slot))
-            descriptions
-                += describeMapChanges(configOf(newer, slot), configOf(older, slot), prefix, type);
+        if (now.config != before.config)
+            descriptions += describeMapChanges(now.config, before.config, prefix, type);
     }
     return descriptions;
 }
 
 // Any difference makes a step and marks the slot out of step, also one that
-// the catalogue has no name for: described changes alone would leave such an
-// edit unwritten and out of the history.
+// the catalogue has no name for (the tube and the tip among them): described
+// changes alone would leave such an edit unwritten and out of the history.
 bool Undo::markChangedSlots(const UndoSnapshot &current, const UndoSnapshot &older)
 {
     bool changed = false;
@@ -107,6 +97,9 @@ void Undo::logSizes(const QString &format) const
 
 void Undo::store()
 {
+    // A step holds the configuration word that its tube or tip goes out in.
+    for (int slot = 0; slot < 2; ++slot)
+        glb_data.slot(slot).keepChangedTypesInConfiguration();
     const UndoSnapshot current(true);
     const bool changed = undoStack.isEmpty() || markChangedSlots(current, undoStack.last());
     if (!redoStack.isEmpty())

@@ -2,34 +2,43 @@
 
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
+#include "ui/instrument/instrument.h"
+#include "ui/mainwindow/mainwindow.h"
 
 namespace
 {
 
-void captureSlot(
-    GenericAmp &amp, std::array<UndoSnapshot::Map, 5> &programs, UndoSnapshot::Map &config)
+// The receiver of the tube given back, as the tube's chooser picks it.
+void followTube(int slot, const GenericAmp &amp)
 {
-    const int type = amp.ampType();
-    if (type == -1)
-        return;
-    for (int p = 0; p < 5; ++p)
-        programs[size_t(p)] = amp.programMaps[size_t(p)][type];
-    config = amp.configMap[type];
+    const int tubing = amp.getTubingTypeKrtSide();
+    Instrument *screen = glb_mainWindow ? glb_mainWindow->instrumentScreen() : nullptr;
+    if (screen && (tubing == 2 || tubing == 3) && amp.hasMultipleReceiverModels() != 0)
+        screen->setReceiverModel(slot, tubing - 2);
 }
 
-void applySlot(GenericAmp &amp, const std::array<UndoSnapshot::Map, 5> &programs,
-    const UndoSnapshot::Map &config)
+// A family that has no entry yet in one of the slot's maps gets an empty one,
+// as the apply gives it one.
+SlotState captureSlot(GenericAmp &amp)
 {
     const int type = amp.ampType();
-    if (type == -1)
+    if (type != -1) {
+        for (auto &program : amp.programMaps)
+            program[type];
+        amp.configMap[type];
+    }
+    return SlotState::of(amp);
+}
+
+void applySlot(int slot, const SlotState &state)
+{
+    GenericAmp &amp = glb_data.slot(slot);
+    if (amp.ampType() == -1)
         return;
-    for (int p = 0; p < 5; ++p)
-        amp.programMaps[size_t(p)][type] = programs[size_t(p)];
-    amp.configMap[type] = config;
-    // The automatic telecoil program is the last of the restored count: a
-    // number left from the undone step would go out as the program count with
-    // the next configuration write.
-    amp.programCount = amp.getProgramCount();
+    const int tubing = amp.getTubingTypeKrtSide();
+    state.applyTo(amp);
+    if (amp.getTubingTypeKrtSide() != tubing)
+        followTube(slot, amp);
     // The timed write loads what the driver holds, so with automatic writing
     // the restored maps are handed to the driver first; without it nothing is
     // sent until the user writes.
@@ -43,12 +52,12 @@ UndoSnapshot::UndoSnapshot(bool capture)
 {
     if (!capture)
         return;
-    captureSlot(glb_data.ha1, ha1Programs, ha1Config);
-    captureSlot(glb_data.ha2, ha2Programs, ha2Config);
+    ha1 = captureSlot(glb_data.ha1);
+    ha2 = captureSlot(glb_data.ha2);
 }
 
 void UndoSnapshot::apply() const
 {
-    applySlot(glb_data.ha1, ha1Programs, ha1Config);
-    applySlot(glb_data.ha2, ha2Programs, ha2Config);
+    applySlot(0, ha1);
+    applySlot(1, ha2);
 }

@@ -1,31 +1,29 @@
 #ifndef UI_TUNING_UNDOSNAPSHOT_H
 #define UI_TUNING_UNDOSNAPSHOT_H
 
-#include <array>
+#include "instrument/slotstate.h"
 
-#include <QMap>
-#include <QString>
-
-// One step of the undo history: the parameter values of both instruments at
-// one moment, the five program maps and the configuration map of each slot's
-// current family. A slot without an instrument keeps six empty maps. Copies
-// share the maps' data until one side changes.
+// One step of the undo history: the whole state of both instruments at one
+// moment, the five program maps and the configuration map of each slot's
+// current family with its programs in use and its tubing and tip/vent types.
+// A slot without an instrument keeps an empty state. Copies share the maps'
+// data until one side changes.
 class UndoSnapshot
 {
 public:
-    using Map = QMap<QString, int>;
+    using Map = SlotState::Map;
 
-    // With capture the maps are copied from the instruments.
+    // With capture the states are taken from the instruments.
     explicit UndoSnapshot(bool capture);
 
-    // Writes the maps back into the instruments of the slots that hold one and
-    // re-arms their write timers.
+    // Writes the states back into the instruments of the slots that hold one
+    // and re-arms their write timers.
     void apply() const;
 
-    std::array<Map, 5> ha1Programs;
-    Map ha1Config;
-    std::array<Map, 5> ha2Programs;
-    Map ha2Config;
+    const SlotState &slot(int slot) const { return slot == 0 ? ha1 : ha2; }
+
+    SlotState ha1;
+    SlotState ha2;
 };
 
 #endif

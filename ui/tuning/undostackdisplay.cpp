@@ -91,7 +91,7 @@ void UndoStackDisplay::wheelEvent(QWheelEvent *event)
 
 void UndoStackDisplay::closeEvent(QCloseEvent *event)
 {
-    openUserSettings()->setValue("UndoStackDisplay/geometry", pos());
+    storeUserSetting("UndoStackDisplay/geometry", pos());
     QWidget::closeEvent(event);
 }
 

@@ -4,6 +4,19 @@
 
 #include "ui/widgets/filechooserscript.h"
 
+namespace
+{
+
+QString saveName(QWidget *parent, const QString &caption, const QString &name,
+    const QString &filter, QFileDialog::Options options)
+{
+    if (FileChooserScript::isInstalled())
+        return FileChooserScript::answer({ true, caption, name, filter });
+    return QFileDialog::getSaveFileName(parent, caption, name, filter, nullptr, options);
+}
+
+} // namespace
+
 QString FileChooser::openFile(
     QWidget *parent, const QString &caption, const QString &name, const QString &filter)
 {
@@ -15,7 +28,11 @@ QString FileChooser::openFile(
 QString FileChooser::saveFile(
     QWidget *parent, const QString &caption, const QString &name, const QString &filter)
 {
-    if (FileChooserScript::isInstalled())
-        return FileChooserScript::answer({ true, caption, name, filter });
-    return QFileDialog::getSaveFileName(parent, caption, name, filter);
+    return saveName(parent, caption, name, filter, {});
+}
+
+QString FileChooser::newFile(
+    QWidget *parent, const QString &caption, const QString &name, const QString &filter)
+{
+    return saveName(parent, caption, name, filter, QFileDialog::DontConfirmOverwrite);
 }

@@ -15,6 +15,10 @@ public:
         QWidget *parent, const QString &caption, const QString &name, const QString &filter);
     static QString saveFile(
         QWidget *parent, const QString &caption, const QString &name, const QString &filter);
+    // A save dialog for a file that is made only under a name no file has:
+    // it does not offer to replace a file it names.
+    static QString newFile(
+        QWidget *parent, const QString &caption, const QString &name, const QString &filter);
 };
 
 #endif

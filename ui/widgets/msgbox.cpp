@@ -85,18 +85,14 @@ int MsgBox::disabledMessageCount()
 
 void MsgBox::clearDisabledMessages()
 {
-    const auto settings = openUserSettings();
-    settings->setValue("DisabledMsgBoxList", QString(""));
-    settings->sync();
+    storeUserSetting("DisabledMsgBoxList", QString(""));
 }
 
 void MsgBox::WriteValues()
 {
     disabledList = storedDisabledList();
     disabledList.append(objectName());
-    const auto settings = openUserSettings();
-    settings->setValue("DisabledMsgBoxList", disabledList.join(","));
-    settings->sync();
+    storeUserSetting("DisabledMsgBoxList", disabledList.join(","));
 }
 
 void MsgBox::setIcon(int kind)

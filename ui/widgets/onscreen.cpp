@@ -10,13 +10,44 @@
 namespace
 {
 
+// The least size that lets the window manager's frame around the window lie
+// inside its screen's available area: the designed one where that fits, else
+// the area less the frame. True when the window's least size changed.
+bool giveWayToScreen(QWidget &window, const QSize &designedLeast)
+{
+    const QSize least = designedLeast.boundedTo(roomForWindowBeside(window));
+    if (least == window.minimumSize())
+        return false;
+    window.setMinimumSize(least);
+    return true;
+}
+
+// A window manager sizes a maximised window anew only when asked: a window
+// maximised already (restored so from an earlier session) is asked once more.
+void maximise(QWidget &window)
+{
+    if (window.isMaximized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
 // Places its window on the screen at each show and once more at the first
 // move or activation after it that finds the window manager's frame around
-// it: the frame arrives after the show.
+// it: the frame arrives after the show. A window that may be maximised is
+// maximised there when its screen cannot hold its least size and the frame,
+// and its least size gives way.
 class OnScreenWhenShown : public QObject
 {
 public:
-    using QObject::QObject;
+    // The offscreen platform's screen of 800 x 600 is seen by nobody: the
+    // least size gives way only on a display.
+    OnScreenWhenShown(QWidget &window, bool mayMaximise)
+        : QObject(&window)
+        , designedLeast(mayMaximise && QGuiApplication::platformName() != "offscreen"
+                  ? window.minimumSize()
+                  : QSize())
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -24,11 +55,11 @@ protected:
         auto &window = static_cast<QWidget &>(*watched);
         if (event->type() == QEvent::Show) {
             framed = hasFrame(window);
-            keepOnScreen(window);
+            place(window);
         } else if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)
             && !framed && hasFrame(window)) {
             framed = true;
-            keepOnScreen(window);
+            place(window);
         }
         return false;
     }
@@ -38,6 +69,19 @@ private:
     {
         return window.frameGeometry() != window.geometry();
     }
+    // Without the window manager's frame the room it needs is not known. A
+    // window maximised where its screen is too small comes back whole when
+    // restored: it is placed first.
+    void place(QWidget &window) const
+    {
+        const bool cramped = framed && designedLeast.isValid()
+            && giveWayToScreen(window, designedLeast) && window.minimumSize() != designedLeast;
+        keepOnScreen(window);
+        if (cramped)
+            maximise(window);
+    }
+
+    const QSize designedLeast;
     bool framed = false;
 };
 
@@ -89,5 +133,10 @@ QSize roomForWindowBeside(const QWidget &widget)
 
 void keepOnScreenWhenShown(QWidget &window)
 {
-    window.installEventFilter(new OnScreenWhenShown(&window));
+    window.installEventFilter(new OnScreenWhenShown(window, false));
+}
+
+void keepOnScreenOrMaximiseWhenShown(QWidget &window)
+{
+    window.installEventFilter(new OnScreenWhenShown(window, true));
 }

@@ -22,6 +22,15 @@ void keepOnScreen(QWidget &window);
 // lies on the screen too. Windows the user moves later are left where they go.
 void keepOnScreenWhenShown(QWidget &window);
 
+// As keepOnScreenWhenShown; besides, once the window manager has framed the
+// window, on a screen whose available area cannot hold that frame around the
+// window's least size (as set now), the least size gives way to the area less
+// the frame and the window is maximised: its title bar and its lowest line (a
+// status bar) stay on the screen; restored, it lies whole on the screen at
+// that least size. The offscreen
+// platform's screen, which nobody sees, leaves the least size as it is.
+void keepOnScreenOrMaximiseWhenShown(QWidget &window);
+
 // The largest size a new window beside the given one can take on that one's
 // screen with the frame the window manager gives the program's windows (as
 // the given one's window has it, or the active window where the given one's

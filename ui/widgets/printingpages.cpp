@@ -88,7 +88,10 @@ void Printing::drawConfigValues(QPainter &painter, QRect &area)
 
 // One slot's rows and frame; returns the top of its last row rectangle. The
 // values stand a fifth of the page after their labels, or past the widest
-// label where paper this small leaves less.
+// label where paper this small leaves less. A value longer than the frame
+// leaves it room ("Press Tones with Min & Max Voice Prompts") goes on in the
+// lines below, within the frame, and the rows after it move down; where the
+// frame leaves no room at all, the value runs on in one line.
 int Printing::drawSlotConfig(QPainter &painter, const QRect &area, int slot)
 {
     GenericAmp &amp = glb_data.slot(slot);
@@ -108,14 +111,23 @@ int Printing::drawSlotConfig(QPainter &painter, const QRect &area, int slot)
     const int valueOffset = std::max(area.left() + (slot == 0 ? w * 25 / 100 : w * 75 / 100),
         labelOffset + widestLabel + int(mm(2)));
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    const int left = slot == 0 ? area.left() + w / 100 : w * 50 / 100 + w / 100;
+    const int right = slot == 0 ? w * 50 / 100 - w / 100 : area.right() - w / 100;
     QRect row = area;
     for (const auto &[label, value] : rows) {
         row.translate(0, step);
         putText(painter, row.translated(labelOffset, 0), flags, label);
-        putText(painter, row.translated(valueOffset, 0), flags, value);
+        QRect valueRow = row.translated(valueOffset, 0);
+        const int room = right - int(mm(2)) - valueRow.left();
+        if (room <= 0) {
+            putText(painter, valueRow, flags, value);
+            continue;
+        }
+        valueRow.setWidth(room);
+        const QRect taken
+            = putText(painter, valueRow, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, value);
+        row.translate(0, std::max(0, taken.height() - painter.fontMetrics().height()));
     }
-    const int left = slot == 0 ? area.left() + w / 100 : w * 50 / 100 + w / 100;
-    const int right = slot == 0 ? w * 50 / 100 - w / 100 : area.right() - w / 100;
     drawFrameBox(painter, left, right, int(area.top() + 0.5 * step), int(row.top() + 1.5 * step));
     return row.top();
 }
