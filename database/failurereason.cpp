@@ -82,8 +82,12 @@ QString FailureReason::asSentence(const QString &reason)
     return sentence.endsWith('.') ? sentence : sentence + ".";
 }
 
+// The system's own words follow as the detail, unless the phrase already says
+// them (SQLite's "file is not a database" in English).
 QString FailureReason::withDetail(const char *phrase, const QString &detail)
 {
     const QString sentence = QCoreApplication::translate("FailureReason", phrase);
-    return detail.isEmpty() ? sentence : sentence + " (" + detail + ")";
+    if (detail.isEmpty() || sentence.contains(detail, Qt::CaseInsensitive))
+        return sentence;
+    return sentence + " (" + detail + ")";
 }

@@ -299,7 +299,7 @@ TEST_F(DatabaseBackupTest, ADamagedDatabaseIsKeptAsideAndACopyOfTheBackupTakesIt
             [this] { damagedfile::scatterNoise(path, 4096, 20 * 1024); },
             "the file is damaged (database disk image is malformed)" },
         { "header overwritten", [this] { damagedfile::corruptHeader(path); },
-            "the file is not a database (file is not a database)" },
+            "the file is not a database" },
         { "last page of the client table overwritten",
             [this] { damagedfile::corruptLastPageOf(path, "tblPatientInfo"); },
             "the file is damaged (Page 95: btreeInitPage() returns error code 11)" },

@@ -32,7 +32,7 @@ TEST(FailureReasonTest, ADatabaseErrorOfACommonCauseIsPhrased)
     } cases[] = {
         { 11, "database disk image is malformed",
             "the file is damaged (database disk image is malformed)" },
-        { 26, "file is not a database", "the file is not a database (file is not a database)" },
+        { 26, "file is not a database", "the file is not a database" },
         { 13, "database or disk is full", "the disk is full (database or disk is full)" },
         { 8, "attempt to write a readonly database",
             "the file is read-only (attempt to write a readonly database)" },

@@ -512,7 +512,7 @@ private slots:
         const QString english = "The database %1 cannot be read: %2.\nClient records cannot be "
                                 "shown or kept until it is restored from a backup.";
         const QString menu = "\nThe restore is in the menu Tools > Database Backup > Restore.";
-        const QString notADatabase = "the file is not a database (file is not a database)";
+        const QString notADatabase = "the file is not a database";
         QTest::newRow("header overwritten")
             << 0 << "en" << qint64(0) << 100 << english.arg("%1", notADatabase) + menu;
         QTest::newRow("20 kB of noise at byte 4096")
@@ -696,8 +696,8 @@ private slots:
             << "The client records cannot be shown: the database cannot be read.\nThe restore is "
                "in the menu Tools > Database Backup > Restore."
             << "The database was restored from %1."
-            << "The database %1 could not be read: the file is not a database (file is not a "
-               "database). It is kept as %2, and a copy of the backup took its place."
+            << "The database %1 could not be read: the file is not a database. It is kept as %2, "
+               "and a copy of the backup took its place."
             << "KrtDb damaged *.db";
         QTest::newRow("German")
             << "de"
