@@ -22,6 +22,7 @@
 #include "ui/prefitting/prefittingscreen.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
+#include "ui/widgets/elidingcombobox.h"
 #include "ui/widgets/progressbar.h"
 #include "ui/widgets/runtimeform.h"
 #include "ui/widgets/slotindicators.h"
@@ -77,7 +78,8 @@ void PreFitting::loadForm(const QString &fileName)
 
 bool PreFitting::bindLoadedForm(const QString &fileName)
 {
-    RuntimeForm loaded(this, fileName);
+    RuntimeForm loaded(
+        this, fileName, { RuntimeForm::ownClass<ElidingComboBox>("ElidingComboBox") });
     if (!loaded.isLoaded())
         return false;
     loaded.bind(form->comboProgramSelect, "comboProgramSelect");
