@@ -101,7 +101,12 @@ int ampParamValidateForSide(
         ? glb_data.telecoilMatrixGainCeilings
         : glb_data.matrixGainCeilings;
     const QString modelKey = amp.getModelFamilyAndName();
+    const int ceiling = ceilings[modelKey].toInt();
+    // A key the catalogue does not hold has no maximum: the value is its own
+    // upper bound, and the model's ceiling still holds below it.
     const int upper = ampParamMaxOr(ampType, key, value);
-    const int lower = checkedCeiling(key, ceilings[modelKey].toInt(), upper, modelKey, instrument);
+    const int lower = findAmpParameter(ampType, key)
+        ? checkedCeiling(key, ceiling, upper, modelKey, instrument)
+        : ceiling;
     return clamp(ampType, key, value, Bounds { lower, upper }, sideAboveText, instrument);
 }

@@ -121,7 +121,10 @@ AudiogramCurves curvesOf(const QSqlRecord &audiogram, ProgressSink *progress)
 }
 
 // A point as the session database stores it: the level, "m" after a masked
-// one, -15 for a point without value.
+// one, -15 for a point without value. The points go into the current form at
+// once, not through the older value form: that form reads 0 as a point
+// without value and a negative level as a masked one, so a measured threshold
+// of 0 dB would be lost and -5 or -10 dB would come back as masked 5 or 10.
 QString pointText(const AudiogramPoint &point)
 {
     if (!point.hasValue)

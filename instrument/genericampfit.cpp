@@ -139,7 +139,8 @@ void GenericAmp::rollOffHighFrequencies(int program)
 }
 
 // The target object is made by the family's factory, filled, handed to the fit
-// and released after it.
+// and released after it. As every family's fit entry, it logs its call and
+// leaves the error record to the fit that called it.
 short GenericAmp::velion16AutoFit(short datversion, short manId, const Velion16Target &target)
 {
     const com::Ptr<com::Object> factory = createdObject(GenericVelion16::targetFactoryClassId);
@@ -147,7 +148,7 @@ short GenericAmp::velion16AutoFit(short datversion, short manId, const Velion16T
         = factory ? comObjectResult(factory.get(), "createTarget") : com::Ptr<com::Object>();
     if (!velion16Com || !record) {
         Log("GenericAmp.log", earIndex) << "velion16AutoFit: no Velion16 object or target -> -2";
-        return reportDriverResult("velion16AutoFit", -2);
+        return -2;
     }
     addAll(record.get(), "sng50", target.sng50);
     addAll(record.get(), "sng80", target.sng80);
@@ -157,5 +158,5 @@ short GenericAmp::velion16AutoFit(short datversion, short manId, const Velion16T
         = velion16Call("AutoFit", { datversion, manId, QVariant::fromValue(record.get()) });
     Log("GenericAmp.log", earIndex)
         << "velion16AutoFit(" << datversion << ", " << manId << ") -> " << result;
-    return reportDriverResult("velion16AutoFit", result);
+    return result;
 }

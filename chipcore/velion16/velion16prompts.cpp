@@ -99,7 +99,9 @@ int16_t Velion16::load_VoicePrompt(int16_t prompt)
         if (result != vxOK)
             return result;
     }
-    // Only the prompt sent leaves its slot; others stay staged for their own load.
+    // Only the prompt sent leaves its slot. Emptying all thirteen would drop the
+    // prompts staged for their own loads, whose load then sends nothing and
+    // still answers success.
     promptSlots_[prompt].length = 0;
     fillStatusInfoFromHeader(reply.data());
     return vxOK;

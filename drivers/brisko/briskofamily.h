@@ -43,9 +43,6 @@ public:
     void buildOwnFrame(int command, int argument, drivercommon::CommandFrame &frame) const override;
     int16_t takeOwnReply(int command, const drivercommon::CommandFrame &reply) override;
     bool queriesBootStatus() const override { return false; }
-    // A frame of another family's area that was lost is reported, so that a later
-    // good frame does not pass an area with holes for a read one.
-    bool reportsFirstFailedFrame() const override { return true; }
 };
 
 // The library's one family object and the shared code's view of the state.

@@ -3,6 +3,7 @@
 #include "drivers/common/commandframe.h"
 #include "drivers/common/detectlayouts.h"
 #include "drivers/common/driverresults.h"
+#include "drivers/common/frameexchange.h"
 
 namespace drivercommon
 {
@@ -72,21 +73,13 @@ int16_t Detection::decodeDetectReply(int16_t platformId)
     const DetectLayout *layout = layoutOf(tables.otherLayouts, tables.otherLayoutCount, platformId);
     if (!layout)
         return vxNoInstrument;
-    int16_t result = vxOK;
-    int16_t firstFailure = vxOK;
-    for (int frame = 0; frame < layout->frameCount; ++frame) {
-        c_.frame.clear();
-        c_.frame.setHeader(cmdDETECT, frame, layout->codeByte);
-        result = transfer_.exchangeFrame(cmdDETECT);
-        if (result == vxOK) {
+    return readDetectFrames(
+        c_.frame, *layout, [this] { return transfer_.exchangeFrame(cmdDETECT); },
+        [this, layout](int frame) {
             DetectRecord record = c_.family.detectRecord();
             decodeDetectFrame(*layout, frame, c_.frame, record);
             c_.family.storeDetectRecord(record);
-        } else if (firstFailure == vxOK) {
-            firstFailure = result;
-        }
-    }
-    return c_.family.reportsFirstFailedFrame() && firstFailure != vxOK ? firstFailure : result;
+        });
 }
 
 int16_t Detection::verifyManufacturingArea(int16_t platformId)

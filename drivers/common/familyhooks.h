@@ -119,9 +119,6 @@ public:
     virtual int changedBlockCount() const { return tables().readBlocks; }
     // Whether a failed own-family detect asks the instrument for its boot status.
     virtual bool queriesBootStatus() const { return true; }
-    // Whether another family's detect reports its first failed frame rather than
-    // its last.
-    virtual bool reportsFirstFailedFrame() const { return false; }
 };
 
 } // namespace drivercommon

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "drivers/common/areaframes.h"
 #include "drivers/common/commandframe.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/familyhooks.h"
@@ -35,22 +36,20 @@ int16_t exchangeCommandFrame(
     return result;
 }
 
-// Reads another family's identity frame by frame under that family's code byte:
-// exchange sends the frame, decode takes frame f's reply. The first failed
-// exchange ends the reading with its result.
+// Reads another family's identity frame by frame under that family's code byte
+// (readEveryFrame): exchange sends the frame, decode takes frame f's reply.
 template <typename Exchange, typename Decode>
 int16_t readDetectFrames(
     CommandFrame &frame, const DetectLayout &layout, Exchange exchange, Decode decode)
 {
-    for (int f = 0; f < layout.frameCount; ++f) {
-        frame.clear();
-        frame.setHeader(cmdDETECT, f, layout.codeByte);
-        const int16_t exchanged = exchange();
-        if (exchanged != vxOK)
-            return exchanged;
-        decode(f);
-    }
-    return vxOK;
+    return readEveryFrame(
+        layout.frameCount,
+        [&](int f) {
+            frame.clear();
+            frame.setHeader(cmdDETECT, f, layout.codeByte);
+            return exchange();
+        },
+        decode);
 }
 
 } // namespace drivercommon

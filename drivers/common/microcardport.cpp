@@ -71,9 +71,15 @@ std::string profileString(const std::string &path, const std::string &section,
     return fallback;
 }
 
-int leadingNumber(const std::string &text)
+// The decimal number of the digits at the start of text, 0 without any, the
+// largest int when it is larger: "5)" is 5, while "-5" and " 5" are 0.
+int leadingDigits(const std::string &text)
 {
-    return std::atoi(text.c_str());
+    size_t end = 0;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+        ++end;
+    const long number = std::strtol(text.substr(0, end).c_str(), nullptr, 10);
+    return static_cast<int>(std::min<long>(number, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -88,7 +94,7 @@ int portFromFriendlyName(const std::string &name)
     const size_t com = name.find("COM");
     if (com == std::string::npos)
         return -1;
-    const int port = leadingNumber(name.substr(com + 3));
+    const int port = leadingDigits(name.substr(com + 3));
     return port == 0 ? -1 : port;
 }
 

@@ -57,9 +57,11 @@ int16_t MicrocardTransport::open()
     return read != 0 || lastStatus_ != 0 ? vxProgrammerError : vxOK;
 }
 
+// The last error is the code of the last open or side selection: neither the
+// close nor an exchange writes it.
 int16_t MicrocardTransport::close()
 {
-    lastStatus_ = microcardClose();
+    static_cast<void>(microcardClose());
     return vxOK;
 }
 
@@ -78,9 +80,9 @@ int16_t MicrocardTransport::exchange(int16_t channel, const FrameExchange &frame
         return vxBadArgument;
     const uint8_t *elements = frame.allElements ? frame.allElements : frame.elements->elements();
     std::vector<uint8_t> replyElements(static_cast<size_t>(frame.bitCount));
-    lastStatus_ = microcardDSDReadWriteRaw(
-        static_cast<int16_t>(frame.bitCount), elements, replyElements.data(), 0);
-    if (lastStatus_ != 0)
+    if (microcardDSDReadWriteRaw(
+            static_cast<int16_t>(frame.bitCount), elements, replyElements.data(), 0)
+        != 0)
         return vxNoInstrument;
     std::fill(frame.reply, frame.reply + bitfields::byteCount(frame.bitCount), 0);
     bitfields::packMsb(replyElements.data(), frame.reply, frame.bitCount);

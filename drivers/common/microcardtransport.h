@@ -22,7 +22,7 @@ public:
     int16_t open() override;
     int16_t close() override;
     int16_t setSide(int16_t channel) override;
-    // The last code of the card library.
+    // The last code of the card library in an open or a side selection.
     int16_t lastError() const override { return lastStatus_; }
     int16_t exchange(int16_t channel, const FrameExchange &frame) override;
 

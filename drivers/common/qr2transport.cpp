@@ -40,14 +40,16 @@ int16_t Qr2Transport::open()
     params.level2 = lineLevel;
     params.level3 = lineLevel;
     params.level4 = fourthLevel;
-    lastStatus_ = KV_SetParams(&params);
-    lastStatus_ = KV_KVDSetParamDefaults();
-    const int32_t initialised = KV_KVDInit();
+    static_cast<void>(KV_SetParams(&params));
+    static_cast<void>(KV_KVDSetParamDefaults());
+    // The bit-serial channel's initialisation decides the open and is the status
+    // kept; the set-up of its parameters after it is not.
+    lastStatus_ = KV_KVDInit();
     KvdParams bitSerial {};
-    lastStatus_ = KV_KVDGetParams(&bitSerial);
+    static_cast<void>(KV_KVDGetParams(&bitSerial));
     bitSerial.setting = bitSerialSetting;
-    lastStatus_ = KV_KVDSetParams(&bitSerial);
-    return initialised != noError ? vxProgrammerError : vxOK;
+    static_cast<void>(KV_KVDSetParams(&bitSerial));
+    return lastStatus_ != noError ? vxProgrammerError : vxOK;
 }
 
 // The status of the last open or side selection stays the last error: neither

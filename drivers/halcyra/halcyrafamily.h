@@ -24,9 +24,6 @@ public:
 
     // The status block is never written, so an update leaves it out.
     int changedBlockCount() const override;
-    // A frame of another family's area that was lost is reported, so that a later
-    // good frame does not pass an area with holes for a read one.
-    bool reportsFirstFailedFrame() const override { return true; }
 };
 
 // The library's one family object and the shared code's view of the state.

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <numeric>
 
+#include "drivers/common/areaframes.h"
 #include "drivers/common/detection.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/elementexchange.h"
@@ -338,12 +339,11 @@ const FamilySignature *signatureOfPlatform(int16_t platformId)
     return found == end ? nullptr : found;
 }
 
-// The reply of block b of another family's detection, decoded when it came.
+// Block b of another family's detection: its reply's payload words.
 int16_t exchangeOtherFamilyBlock(
-    int16_t platformId, uint8_t code, int block, IdentityFields &fields)
+    int16_t platformId, uint8_t code, int block, uint16_t (&words)[mdaBlockWords])
 {
-    const IdentityLayout layout = identityLayoutOf(platformId);
-    uint16_t words[mdaBlockWords] = {};
+    std::fill(std::begin(words), std::end(words), 0);
     int16_t sent;
     if (platformId == velion6Platform) {
         ElementFrame frame(mdaFrameBits);
@@ -358,8 +358,6 @@ int16_t exchangeOtherFamilyBlock(
         sent = exchange(cmdDetectOld, frame, programFrameBits, state().programFrame);
         payloadWords(state().programFrame, words, programBlockWords);
     }
-    if (sent == vxOK)
-        decodeDetectReply(layout, block, words, fields);
     return sent;
 }
 
@@ -417,16 +415,14 @@ int16_t detectOtherFamily(int16_t platformId)
     if (!s)
         return vxNoInstrument;
     const uint8_t code = static_cast<uint8_t>(s->signature >> 8);
-    // Every block is asked for; a block that is lost is reported, so that an
-    // identity with holes never passes for a detected one.
     // The Velion6 identity's check word is not compared on this path.
-    int16_t result = vxOK;
+    const IdentityLayout layout = identityLayoutOf(platformId);
     IdentityFields fields;
-    for (int b = 0; b < identityReplyCount(identityLayoutOf(platformId)); ++b) {
-        const int16_t sent = exchangeOtherFamilyBlock(platformId, code, b, fields);
-        if (result == vxOK)
-            result = sent;
-    }
+    uint16_t words[mdaBlockWords];
+    const int16_t result = readEveryFrame(
+        identityReplyCount(layout),
+        [&](int b) { return exchangeOtherFamilyBlock(platformId, code, b, words); },
+        [&](int b) { decodeDetectReply(layout, b, words, fields); });
     storeIdentity(state().currentEar().identity, fields);
     return result;
 }

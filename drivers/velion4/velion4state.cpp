@@ -27,4 +27,12 @@ LibraryState &state()
     return library;
 }
 
+namespace
+{
+
+// The library names its log file as it is loaded.
+[[maybe_unused]] const int16_t logFileNamed = state().log.setFile("lVelion4_dll.log");
+
+} // namespace
+
 } // namespace velion4

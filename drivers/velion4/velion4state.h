@@ -6,6 +6,7 @@
 
 #include "drivers/common/elementframe.h"
 #include "drivers/common/interfacedispatch.h"
+#include "drivers/common/librarylog.h"
 #include "drivers/common/librarystate.h"
 #include "drivers/common/paramerrorqueue.h"
 #include "drivers/velion4/velion4records.h"
@@ -64,6 +65,7 @@ struct LibraryState : drivercommon::LibraryStateOf<EarState> {
     drivercommon::ElementFrame mdaFrame { 176 };
     Velion4_Response output {};
     drivercommon::ParamErrorQueue errors;
+    drivercommon::LibraryLog log;
     // Word 37 and MDA word 99 as the last read of block 9 brought them.
     uint16_t storedCheckWord = 0;
     uint16_t storedMdaCheckWord = 0;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <numeric>
 
+#include "drivers/common/areaframes.h"
 #include "drivers/common/detection.h"
 #include "drivers/common/driverresults.h"
 #include "drivers/common/elementexchange.h"
@@ -372,22 +373,17 @@ int16_t detectOtherFamily(int16_t platformId)
     const FamilySignature *s = signatureOfPlatform(platformId);
     if (!s)
         return vxNoInstrument;
-    // Every block is asked for; a block that is lost is reported, so that an
-    // identity with holes never passes for a detected one.
-    int16_t result = vxOK;
-    for (int b = 0; b < identityReplyCount(identityLayoutOf(platformId)); ++b) {
-        ElementFrame request(otherFamilyFrameBits);
-        request.setField(0, 4, cmdDetect);
-        request.setField(4, 4, static_cast<uint32_t>(b));
-        request.setField(8, 8, s->signature >> 8);
-        ElementFrame reply(frameBits);
-        const int16_t sent = exchange(cmdDetectOther, request, otherFamilyFrameBits, reply);
-        if (sent == vxOK)
-            decodeIdentityBlock(identityLayoutOf(platformId), b, reply);
-        if (result == vxOK)
-            result = sent;
-    }
-    return result;
+    ElementFrame reply(frameBits);
+    return readEveryFrame(
+        identityReplyCount(identityLayoutOf(platformId)),
+        [&](int b) {
+            ElementFrame request(otherFamilyFrameBits);
+            request.setField(0, 4, cmdDetect);
+            request.setField(4, 4, static_cast<uint32_t>(b));
+            request.setField(8, 8, s->signature >> 8);
+            return exchange(cmdDetectOther, request, otherFamilyFrameBits, reply);
+        },
+        [&](int b) { decodeIdentityBlock(identityLayoutOf(platformId), b, reply); });
 }
 
 int16_t platformOfFamily(int16_t familyCode)

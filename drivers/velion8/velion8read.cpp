@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "chipcore/shared/bitfields.h"
+#include "drivers/common/areaframes.h"
 #include "drivers/common/elementexchange.h"
 #include "drivers/common/identityreplies.h"
 #include "drivers/common/platformtable.h"
@@ -237,17 +238,13 @@ int16_t detectOtherFamily(int16_t platform)
     if (!family)
         return vxNoInstrument;
     uint8_t elements[longDetectBits];
-    for (int frame = 0; frame < identityReplyCount(identityLayoutOf(platform)); ++frame) {
-        buildDetectFrame(*family, frame, elements);
-        const int16_t exchanged
-            = exchangeElements(cmdDETECT, family->frameBits, elements, elements);
-        // A frame that did not come back would leave its fields at 0 under a
-        // result of success; the first failure ends the reading instead.
-        if (exchanged != vxOK)
-            return exchanged;
-        decodeOtherFrame(*family, frame, elements);
-    }
-    return vxOK;
+    return readEveryFrame(
+        identityReplyCount(identityLayoutOf(platform)),
+        [&](int frame) {
+            buildDetectFrame(*family, frame, elements);
+            return exchangeElements(cmdDETECT, family->frameBits, elements, elements);
+        },
+        [&](int frame) { decodeOtherFrame(*family, frame, elements); });
 }
 
 } // namespace velion8

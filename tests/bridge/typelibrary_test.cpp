@@ -99,20 +99,89 @@ TEST(BridgeTypeLibraryTest, EnumerationsNameChipcoresNumbersInDeclarationOrder)
     expectMembers(library.enumeration("side"), { { "EarLeft", 0 }, { "EarRight", 1 } });
 }
 
+// Chipcore's own constants carry the numbers the type library names, so the
+// bridge passes Chipcore's results and family numbers through unchanged.
 TEST(BridgeTypeLibraryTest, EnumerationsAreChipcoresOwnNumbers)
 {
     const com::TypeLibrary &library = bridgewareTypeLibrary();
-    const std::pair<const char *, int> chipcoreErrors[] = { { "vxOK", vxOK },
-        { "vxBadArgument", vxBadArgument }, { "vxNL_LLCOM_Failed", vxNL_LLCOM_Failed },
-        { "vxWrongProgrammer", vxWrongProgrammer },
-        { "vxMdaParameterOutOfRange", vxMdaParameterOutOfRange },
-        { "vxswProgrammerNotSupported", vxswProgrammerNotSupported } };
-    for (const auto &[name, value] : chipcoreErrors)
-        EXPECT_EQ(library.enumeration("errorCode").keyToValue(name), value) << name;
-    EXPECT_EQ(library.enumeration("ampType").keyToValue("typeNoAmp"), typeUnknown);
-    EXPECT_EQ(library.enumeration("interface_type").keyToValue("typeProxel"), typeProxel);
-    EXPECT_EQ(library.enumeration("side").keyToValue("EarLeft"), sideLeft);
-    EXPECT_EQ(library.enumeration("side").keyToValue("EarRight"), sideRight);
+    const struct {
+        const char *enumeration;
+        const char *name;
+        int chipcore;
+        int number;
+    } members[] = {
+        // clang-format off
+        {"errorCode", "vxOK", vxOK, 0},
+        {"errorCode", "vxNoProgrammer", vxNoProgrammer, 1},
+        {"errorCode", "vxNoInstrument", vxNoInstrument, 2},
+        {"errorCode", "vxBadArgument", vxBadArgument, 3},
+        {"errorCode", "vxNotInitialized", vxNotInitialized, 4},
+        {"errorCode", "vxNotRead", vxNotRead, 5},
+        {"errorCode", "vxChecksumError", vxChecksumError, 6},
+        {"errorCode", "vxInvalidVersion", vxInvalidVersion, 7},
+        {"errorCode", "vxProgrammerError", vxProgrammerError, 8},
+        {"errorCode", "vxCMFError", vxCMFError, 9},
+        {"errorCode", "vxWrongInstrument", vxWrongInstrument, 10},
+        {"errorCode", "vxBootError", vxBootError, 11},
+        {"errorCode", "vxNoNLDriver", vxNoNLDriver, 12},
+        {"errorCode", "vxNLInUse", vxNLInUse, 13},
+        {"errorCode", "vxNLNo_Programmer", vxNLNo_Programmer, 14},
+        {"errorCode", "vxNL_Write_Error", vxNL_Write_Error, 15},
+        {"errorCode", "vxNL_Read_Error", vxNL_Read_Error, 16},
+        {"errorCode", "vxNL_Alive_Failed", vxNL_Alive_Failed, 17},
+        {"errorCode", "vxNL_LLCOM_Failed", vxNL_LLCOM_Failed, 18},
+        {"errorCode", "vxLoadExtension", vxLoadExtension, 19},
+        {"errorCode", "vxCallExtension", vxCallExtension, 20},
+        {"errorCode", "vxBufferOverrun", vxBufferOverrun, 21},
+        {"errorCode", "vxWrongVCMode", vxWrongVCMode, 48},
+        {"errorCode", "vxWrongPasscode", vxWrongPasscode, 49},
+        {"errorCode", "vxMemoryAllocationError", vxMemoryAllocationError, 50},
+        {"errorCode", "vxWrongInstrumentObject", vxWrongInstrumentObject, 51},
+        {"errorCode", "vxProxelDriverError", vxProxelDriverError, 52},
+        {"errorCode", "vxProxelNotInitialized", vxProxelNotInitialized, 53},
+        {"errorCode", "vxWrongProgrammer", vxWrongProgrammer, 54},
+        {"errorCode", "vxParamsFromOtherParamsMode", vxParamsFromOtherParamsMode, 89},
+        {"errorCode", "vxProgramParameterOutOfRange", vxProgramParameterOutOfRange, 90},
+        {"errorCode", "vxConfigParameterOutOfRange", vxConfigParameterOutOfRange, 91},
+        {"errorCode", "vxMdaConfigParameterOutOfRange", vxMdaConfigParameterOutOfRange, 92},
+        {"errorCode", "vxInvalidParameterName", vxInvalidParameterName, 93},
+        {"errorCode", "vxMissingParameterName", vxMissingParameterName, 94},
+        {"errorCode", "vxMdaParameterOutOfRange", vxMdaParameterOutOfRange, 95},
+        {"errorCode", "vxExpTkSetOverCompTkError", vxExpTkSetOverCompTkError, 100},
+        {"errorCode", "vxTrimmerMappedMoreThanOnce", vxTrimmerMappedMoreThanOnce, 103},
+        {"errorCode", "vxswIncompleteMethod", vxswIncompleteMethod, 1000},
+        {"errorCode", "vxswMethodNotSupported", vxswMethodNotSupported, 1001},
+        {"errorCode", "vxswAmpNotSupported", vxswAmpNotSupported, 1002},
+        {"errorCode", "vxswProgrammerNotSupported", vxswProgrammerNotSupported, 1003},
+        {"interface_type", "typeNone", typeNone, -1},
+        {"interface_type", "typeHipro", typeHipro, 0},
+        {"interface_type", "typeSimulation", typeSimulation, 2},
+        {"interface_type", "typeNoahlink", typeNoahlink, 3},
+        {"interface_type", "typeProxel", typeProxel, 5},
+        {"ampType", "typeNoAmp", typeUnknown, -1},
+        {"ampType", "typeBrisko", typeBrisko, 7},
+        {"ampType", "typeCadmo", typeCadmo, 10},
+        {"ampType", "typeHalcyra", typeHalcyra, 18},
+        {"ampType", "typeVelion4", typeVelion4, 8},
+        {"ampType", "typeVelion6", typeVelion6, 20},
+        {"ampType", "typeVelion8", typeVelion8, 23},
+        {"ampType", "typeVelion16", typeVelion16, 24},
+        {"ampType", "typeTarn", typeTarn, 9},
+        {"ampType", "typeTarnNr", typeTarnNr, 16},
+        {"ampType", "typeVarnellEg", typeVarnellEg, 19},
+        {"ampType", "typeVO1", typeVO1, 2},
+        {"ampType", "typeDO2", typeDO2, 5},
+        {"ampType", "typeDO2_Special", typeDO2_Special, 1000},
+        {"ampType", "typeVX3", typeVX3, 6},
+        {"ampType", "typeMiravo", typeMiravo, 1001},
+        {"side", "EarLeft", sideLeft, 0},
+        {"side", "EarRight", sideRight, 1},
+        // clang-format on
+    };
+    for (const auto &m : members) {
+        EXPECT_EQ(m.chipcore, m.number) << "Chipcore's " << m.name;
+        EXPECT_EQ(library.enumeration(m.enumeration).keyToValue(m.name), m.number) << m.name;
+    }
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QSet>
 
 #include "catalogue/ampparameters.h"
+#include "tests/catalogue/formatrows.h"
 #include "tests/support/qttestsupport.h"
 
 namespace
@@ -43,37 +45,6 @@ QVector<int> range(int first, int last)
     for (int i = first; i <= last; ++i)
         positions.append(i);
     return positions;
-}
-
-QString quoted(const QString &text)
-{
-    return text.isNull() ? QString("null") : '"' + text + '"';
-}
-
-// One line per record: every field, null strings told apart from empty ones.
-QString dump(const AmpParameterTable &table)
-{
-    QString out;
-    for (int i = 0; i < int(table.size()); ++i) {
-        const AmpParameter &p = table[i];
-        QStringList labels;
-        for (const QString &label : p.valueLabels)
-            labels.append(quoted(label));
-        out += QString(
-            "%1 type=%2 key=%3 name=%4 default=%5 range=%6..%7 step=%8 class=%9 print=%10 "
-            "labels=[%11]\n")
-                   .arg(i)
-                   .arg(p.ampType)
-                   .arg(quoted(p.key), quoted(p.displayName))
-                   .arg(p.defaultValue)
-                   .arg(p.min)
-                   .arg(p.max)
-                   .arg(p.step)
-                   .arg(p.paramClass)
-                   .arg(p.printFlag)
-                   .arg(labels.join(", "));
-    }
-    return out;
 }
 
 } // namespace
@@ -258,20 +229,40 @@ TEST(AmpParameterRecord, CopiesShareNothingThatTheTableCanSee)
     }
 }
 
-TEST(AmpParameterTable, MatchesTheCanonicalDump)
+// Every record, field by field, is the row the format gives its position.
+TEST(AmpParameterTable, EveryRecordIsTheRowOfTheFormat)
 {
-    const QString golden = QDir(qEnvironmentVariable("KRT_TEST_DATA", KRT_TEST_DATA_DIR))
-                               .filePath("catalogue/ampparameters.golden");
-    QFile file(golden);
-    const QString expected
-        = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    const QString actual = dump(ampParameters);
-    if (actual != expected) {
-        // Left in the work folder for a look with diff.
-        QFile out("ampparameters.actual");
-        out.open(QIODevice::WriteOnly);
-        out.write(actual.toUtf8());
+    QString problem;
+    const QVector<FormatRow> rows
+        = readFormatRows(QDir(qEnvironmentVariable("KRT_TEST_DATA", KRT_TEST_DATA_DIR))
+                             .filePath("catalogue/rows.txt"),
+            &problem);
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    ASSERT_EQ(rows.size(), dataRecords);
+    QVector<int> positions;
+    for (const FormatRow &row : rows)
+        positions << row.position;
+    std::sort(positions.begin(), positions.end());
+    EXPECT_EQ(positions, range(0, dataRecords - 1)) << "each position once";
+    for (const FormatRow &row : rows) {
+        ASSERT_GE(row.position, 0);
+        ASSERT_LT(row.position, dataRecords);
+        const AmpParameter &p = ampParameters[row.position];
+        SCOPED_TRACE(
+            QString("%1 %2 %3").arg(row.position).arg(row.ampType).arg(row.key).toStdString());
+        EXPECT_EQ(p.ampType, row.ampType);
+        EXPECT_EQ(p.key, row.key);
+        EXPECT_EQ(p.displayName, row.displayName);
+        EXPECT_EQ(p.defaultValue, row.defaultValue);
+        EXPECT_EQ(p.min, row.min);
+        EXPECT_EQ(p.max, row.max);
+        EXPECT_EQ(p.step, row.step);
+        EXPECT_EQ(p.paramClass, row.paramClass);
+        EXPECT_EQ(p.printFlag, row.printFlag);
+        EXPECT_EQ(p.valueLabels, row.labels);
+        QVector<bool> nulls;
+        for (const QString &label : p.valueLabels)
+            nulls << label.isNull();
+        EXPECT_EQ(nulls, row.nullLabels) << "null labels";
     }
-    EXPECT_TRUE(actual == expected)
-        << "compare " << golden.toStdString() << " with ampparameters.actual in the work folder";
 }

@@ -188,6 +188,18 @@ TEST_F(Validation, CeilingAboveTheMaximumNeverRaisesAValueOutOfRange)
             "ampParamValidate(matrix_gain) value = 30; range 47 to 47" }));
 }
 
+// Calder has no catalogue rows, so no maximum: its value is its own upper bound
+// and the model's ceiling still raises it.
+TEST_F(Validation, TheCeilingHoldsForAKeyTheCatalogueLacks)
+{
+    glb_data.matrixGainCeilings[""] = "6";
+    EXPECT_EQ(ampParamValidateForSide(calder, "matrix_gain", 2, 0, 0), 6);
+    EXPECT_EQ(statusText(), atMinimum);
+    EXPECT_EQ(ampParamValidateForSide(calder, "matrix_gain", 9, 0, 0), 9);
+    EXPECT_EQ(records("leftUi--errors.log"),
+        QStringList { "ampParamValidate(matrix_gain) value = 2; range 6 to 2" });
+}
+
 TEST_F(Validation, WithoutMainWindowAClampIsOnlyLogged)
 {
     glb_data.setScreens(nullptr);

@@ -194,6 +194,7 @@ TEST_F(PwlImportTest, AudiogramsTakeTheirMarkersAndEndInTheCurrentForm)
 TEST_F(PwlImportTest, EveryValueOfTheOlderDatabaseArrivesAsItWasStored)
 {
     // Left air point 3 with its marker; X (88) is the plain symbol of that curve.
+    // The measured 0, -5 and -10 dB keep their levels and masks.
     const struct {
         QVariant value;
         QVariant marker;

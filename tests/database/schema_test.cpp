@@ -1,14 +1,17 @@
-#include <QSet>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include "app/quilldata.h"
+#include "catalogue/ampparameters.h"
 #include "database/clienttables.h"
 #include "database/databasefunctions.h"
 #include "database/familytables.h"
 #include "database/writetransaction.h"
 #include "platform/clock.h"
 #include "tests/database/databasefixture.h"
+#include "tests/database/formatcolumns.h"
 #include "tests/support/qttestsupport.h"
 
 namespace
@@ -42,12 +45,19 @@ protected:
     }
 };
 
-QSet<QString> lowerSet(const QStringList &names)
+// A key that the family's catalogue holds in another letter case would never
+// be found in the slot's maps.
+bool spelledAsTheCatalogue(int ampType, const QString &key)
 {
-    QSet<QString> set;
-    for (const QString &name : names)
-        set.insert(name.toLower());
-    return set;
+    bool alike = false;
+    for (const AmpParameter &row : ampParameters) {
+        if (row.ampType != ampType)
+            continue;
+        if (row.key == key)
+            return true;
+        alike = alike || row.key.compare(key, Qt::CaseInsensitive) == 0;
+    }
+    return !alike;
 }
 
 TEST_F(SchemaTest, AnEmptyFileGainsTheThirtyFourTables)
@@ -89,40 +99,101 @@ TEST_F(SchemaTest, CommonTablesHaveTheirColumnsInOrder)
         "DATE");
 }
 
-// The family tables drive the writer and the loaders; the schema must hold
-// exactly their columns besides the keys of a saved session.
-TEST_F(SchemaTest, FamilyTablesHoldExactlyTheColumnsOfTheirLists)
+// Every family table holds the columns of the format, name for name and in
+// their order, with their declared types.
+TEST_F(SchemaTest, FamilyTablesHoldTheFormatsColumnsInOrder)
 {
     ASSERT_TRUE(DatabaseFunctions().createTables());
-    const QStringList fittingKeys
-        = { "ID", "ClientNumber", "StorageTime", "ProgramNumber", "WhichEar" };
-    const QStringList configKeys = { "ID", "ClientNumber", "ConfigID", "StorageTime", "WhichEar",
-        "TipVentType", "TubingType" };
-    for (const FamilyTables &family : familyTables()) {
-        const std::pair<const QString &, const QVector<FamilyColumn> &> parts[]
-            = { { family.fittingTable, family.fitting }, { family.configTable, family.config } };
-        for (const auto &part : parts) {
-            QStringList listed = part.first == family.fittingTable ? fittingKeys : configKeys;
-            for (const FamilyColumn &column : part.second)
-                listed << column.column;
-            const QStringList schema = columnsOf(part.first);
-            EXPECT_EQ(lowerSet(schema), lowerSet(listed)) << part.first.toStdString();
-            EXPECT_EQ(schema.size(), listed.size())
-                << part.first.toStdString() << ": a column twice";
-            for (const FamilyColumn &column : part.second) {
-                const QString type
-                    = scalar(QString("SELECT type FROM pragma_table_info('%1') WHERE name = ? "
-                                     "COLLATE NOCASE")
-                                 .arg(part.first),
-                        { column.column })
-                          .toString();
-                const bool integer
-                    = column.column == "TipVentType" || column.column == "TubingType";
-                EXPECT_EQ(type.toUpper(), integer ? "INTEGER" : "TEXT")
-                    << column.column.toStdString();
-            }
+    const QStringList dated { "Calder_Config", "VX_Config", "DO2_Config", "VX3_Config",
+        "Cadmo_Config", "ConfigBrisko", "Tarn_Config", "TarnNR_Config", "Halcyra_Config" };
+    EXPECT_EQ(formatTables().size(), 30);
+    for (const FormatTable &table : formatTables()) {
+        SCOPED_TRACE(table.name.toStdString());
+        EXPECT_EQ(columnsOf(table.name), table.columns);
+        for (const QString &column : table.columns) {
+            QString type = "TEXT";
+            if (column == "WhichEar" || column == "TipVentType" || column == "TubingType")
+                type = "INTEGER";
+            else if (column == "ID")
+                type = "INTEGER";
+            else if (column == "StorageTime" && dated.contains(table.name))
+                type = "DATE";
+            EXPECT_EQ(scalar(QString("SELECT upper(type) FROM pragma_table_info('%1') WHERE "
+                                     "name = ?")
+                                 .arg(table.name),
+                          { column })
+                          .toString(),
+                type)
+                << column.toStdString();
         }
     }
+}
+
+// The writer and the loaders move each parameter through the column the format
+// gives it: the parameter of the column's own name, letter for letter, but for
+// the keys the format names otherwise; the save's own columns are no
+// parameter's.
+TEST_F(SchemaTest, FamilyListsPutEachKeyInItsFormatColumn)
+{
+    const QStringList saveColumns { "ID", "ClientNumber", "StorageTime", "ProgramNumber",
+        "WhichEar", "ConfigID" };
+    const QStringList slotTypes { "TipVentType", "TubingType" };
+    // The configuration parameters that a Velion8 column names otherwise.
+    const QMap<QString, QString> velion8Keys { { "VC_Numsteps", "VC_Digital_Numsteps" },
+        { "VC_Startup", "VC_Digital_Startup" }, { "VC_Stepsize", "VC_Digital_Stepsize" } };
+    // Columns that no save fills and no load reads.
+    const QMap<QString, QStringList> unfilled {
+        { "Tarn_Config", { "AlgVer_Major", "AlgVer_Minor" } },
+        { "TarnNR_Config", { "AlgVer_Major", "AlgVer_Minor", "Noise_Reduction" } },
+        { "Velion8_Config", { "VC_Map" } },
+        { "ConfigBrisko", { "FB_Filter_Config" } },
+        { "Cadmo_Config", { "Program_Switch_Mode" } },
+        { "Brisko_Fitting", { "TipVentType", "TubingType" } },
+    };
+    QMap<QString, QStringList> format;
+    for (const FormatTable &table : formatTables())
+        format.insert(table.name, table.columns);
+    int lists = 0;
+    for (const FamilyTables &family : familyTables()) {
+        for (const bool fitting : { true, false }) {
+            const QString table = fitting ? family.fittingTable : family.configTable;
+            SCOPED_TRACE(table.toStdString());
+            ++lists;
+            QStringList expected;
+            for (const QString &column : format.value(table))
+                if (!saveColumns.contains(column)
+                    && (!slotTypes.contains(column) || table == "Brisko_Fitting"))
+                    expected << column.toLower();
+            QStringList listed;
+            QStringList listedUnfilled;
+            for (const FamilyColumn &column : fitting ? family.fitting : family.config) {
+                listed << column.column.toLower();
+                if (column.route == ColumnRoute::Unfilled) {
+                    listedUnfilled << column.column;
+                    continue;
+                }
+                const QStringList named = format.value(table).filter(QRegularExpression(
+                    "^" + column.column + "$", QRegularExpression::CaseInsensitiveOption));
+                ASSERT_EQ(named.size(), 1) << column.column.toStdString();
+                if (fitting) {
+                    EXPECT_EQ(column.key, fittingKeyOf(table, named.first()))
+                        << named.first().toStdString();
+                    continue;
+                }
+                if (table == "Velion8_Config" && velion8Keys.contains(named.first()))
+                    EXPECT_EQ(column.key, velion8Keys.value(named.first()));
+                else
+                    EXPECT_EQ(column.key.toLower(), named.first().toLower());
+                EXPECT_TRUE(spelledAsTheCatalogue(family.codes.first(), column.key))
+                    << column.key.toStdString();
+            }
+            listed.sort();
+            expected.sort();
+            EXPECT_EQ(listed, expected);
+            EXPECT_EQ(listedUnfilled, unfilled.value(table));
+        }
+    }
+    EXPECT_EQ(lists, 30);
 }
 
 TEST_F(SchemaTest, ColumnCountsAndOrderFollowTheFormat)

@@ -28,6 +28,18 @@ protected:
         fitting.refreshTargets();
         return fitting.AutoFit(program);
     }
+
+    // The same to the own prescription, with the calls and the slot's log
+    // records of the fit alone.
+    int refreshAndFitOwn(short program)
+    {
+        slot.autofit = 0;
+        SlotFitting fitting(slot);
+        fitting.refreshTargets();
+        slot.calls.clear();
+        takeRecords("leftUi--GenericAmp.log");
+        return fitting.AutoFit(program);
+    }
 };
 
 TEST_F(SlotFittingTest, FamiliesFittedWithNl2ByManufacturer)
@@ -413,6 +425,44 @@ TEST_F(SlotFittingTest, CalderWithoutAnAtcProgramNumberExchangesNothing)
     EXPECT_TRUE(slot.calls.filter("SwapPrograms").isEmpty());
     EXPECT_TRUE(
         takeRecords("leftUi--errors.log").contains("ERROR ERRROR ERROR: tempATCprogram = 0"));
+}
+
+// The own prescription's Tarn fit logs the record it hands on, sets program 0's
+// output level to 0 and pushes the programs, then fits.
+TEST_F(SlotFittingTest, OwnMethodTarnSequence)
+{
+    slot.type = 9;
+    EXPECT_EQ(refreshAndFitOwn(3), 0);
+    EXPECT_EQ(slot.calls,
+        (QStringList { "Set_RL_Channel", "set_a_param(0,MPO_level,0)", "Set_Params",
+            "tarnAutoFit(1,0)", "reportDriverResult(AutoFitUQX,0)",
+            "reportDriverResult(AutoFit,0)" }));
+    const QStringList record = takeRecords("leftUi--GenericAmp.log").filter("tarn_Target.");
+    ASSERT_EQ(record.size(), 24);
+    EXPECT_EQ(record[0], QString("AutoFitUQX: tarn_Target.sng50[0] = %1").arg(slot.mqz.tar50[0]));
+    EXPECT_EQ(
+        record[21], QString("AutoFitUQX: tarn_Target.sng80[10] = %1").arg(slot.mqz.tar80[10]));
+    EXPECT_EQ(record[22], QString("AutoFitUQX: tarn_Target.MPO = %1").arg(slot.mqz.MPO));
+    EXPECT_EQ(record[23], QString("AutoFitUQX: tarn_Target.ResGain = %1").arg(slot.mqz.ResGain));
+}
+
+// The own prescription's Calder fit runs the Calder sequence with the own
+// output limit; it logs the fit's result but no record and no channel minimum.
+TEST_F(SlotFittingTest, OwnMethodCalderSequence)
+{
+    slot.type = 100;
+    slot.atcEnabled = true;
+    slot.atcProgram = 3;
+    EXPECT_EQ(refreshAndFitOwn(2), 0);
+    EXPECT_EQ(slot.calls,
+        (QStringList { "Set_RL_Channel", "set_a_param(2,MPO_Enable,1)", "calderGetParams",
+            "calderRead(0)", "Set_Active_Program(2,false)", "calderAutofit(100,0)",
+            "calderSetParams", "Get_Params", "configATCafterGetParamConfig(0)", "SwapPrograms(2,4)",
+            "reportDriverResult(AutoFitUQX,0)", "reportDriverResult(AutoFit,0)" }));
+    EXPECT_EQ(slot.fitRecord, ownRecord(slot.mqz));
+    const QStringList log = takeRecords("leftUi--GenericAmp.log");
+    EXPECT_TRUE(log.filter("Calder target").isEmpty());
+    EXPECT_TRUE(takeRecords("hardware_access.log").contains("ampCalder.Autofit: 0"));
 }
 
 TEST_F(SlotFittingTest, Velion8SetsTheToneLevelFromTheFittedTargets)

@@ -185,6 +185,20 @@ TEST_F(SlotFittingWiringTest, AVelion16IsFittedThroughItsComObject)
     EXPECT_TRUE(slotRecords("GenericAmp.log").contains("velion16AutoFit: no Velion16 object"));
 }
 
+// A failed Velion16 fit is recorded by the own prescription's fit and by the
+// fit of the program, as every family's: the COM call adds no record of its own.
+TEST_F(SlotFittingWiringTest, AFailedVelion16FitIsRecordedTwice)
+{
+    amp->currentAmpType = 24;
+    amp->refreshTargets();
+    slotRecords("wrapper.result.errors.log");
+    EXPECT_EQ(amp->AutoFit(0), 1000);
+    const QString records = slotRecords("wrapper.result.errors.log");
+    EXPECT_EQ(records.count("Error in "), 2) << qPrintable(records);
+    EXPECT_TRUE(records.contains("Error in AutoFitUQX - "));
+    EXPECT_TRUE(records.contains("Error in AutoFit - "));
+}
+
 TEST_F(SlotFittingWiringTest, EnvironmentsAndCorrectionsGoThroughTheSlotsMaps)
 {
     amp->currentAmpType = 10;

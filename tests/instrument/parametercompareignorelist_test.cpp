@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 #include "catalogue/ampparameters.h"
 #include "database/familytables.h"
@@ -65,37 +68,46 @@ TEST(ParameterCompareIgnoreList, EveryNameIsSpeltAsItsFamilysKey)
     }
 }
 
+// The thirteen lists, family by family in the order of their table, each name
+// in its list's order; a name of another family's list that no substring
+// catches is compared.
 TEST(ParameterCompareIgnoreList, EachFamilyPassesOverItsOwnNamesInItsOwnOrder)
 {
-    const QStringList cadmo { "VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal", "PlatformID" };
-    const QStringList trimmers { "VC_pos", "T1_POS", "T2_POS", "T3_POS" };
-    const QMap<int, QStringList> expected {
-        { 10, cadmo },
-        { 20, cadmo },
+    const QList<QPair<int, QStringList>> expected {
+        { 10, { "VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal", "PlatformID" } },
+        { 20, { "VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal", "PlatformID" } },
         { 2,
             { "aux3", "trim_pos_1", "trim_pos_2", "trim_pos_3", "trim_pos_4", "VC_pos",
                 "PlatformID" } },
         { 7, { "VC_pos", "Dir_Spacing", "T3_DIR", "Mic_Cal", "Cal_Input", "VC_Startup" } },
-        { 18, trimmers },
-        { 9, trimmers },
-        { 16, trimmers },
+        { 18, { "VC_pos", "T1_POS", "T2_POS", "T3_POS" } },
+        { 9, { "VC_pos", "T1_POS", "T2_POS", "T3_POS" } },
+        { 16, { "VC_pos", "T1_POS", "T2_POS", "T3_POS" } },
         { 19, { "VC_pos" } },
         { 8, { "VC_Pos", "T1_POS", "T2_POS", "T3_POS" } },
         { 6, { "VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal" } },
         { 1001, { "Cal_Input", "Dir_Spacing", "Mic_Cal" } },
         { 21,
             { "Cal_Input", "Dir_Spacing", "Mic_Cal", "T1_POS", "T2_POS", "VC_Pos", "Active_PGM" } },
-        // Velion8's stored session has no volume-control map, so the map is passed over too.
+        // Velion8's stored session has no volume-control map, so the map is
+        // passed over too.
         { 23, { "VC_pos", "Dir_Spacing", "Cal_Input", "Mic_Cal", "PlatformID", "VC_Map" } },
     };
     const QMap<int, QStringList> &lists = ParameterCompareIgnoreList::lists();
-    EXPECT_EQ(lists.keys(), expected.keys())
+    QList<int> families;
+    QSet<QString> everyName;
+    for (const auto &[family, names] : expected) {
+        families << family;
+        everyName += QSet<QString>(names.begin(), names.end());
+    }
+    std::sort(families.begin(), families.end());
+    EXPECT_EQ(lists.keys(), families)
         << "DO2 (5, 1000), Velion16 (24) and Calder (100) have no list";
-    for (auto family = expected.cbegin(); family != expected.cend(); ++family) {
-        EXPECT_EQ(lists.value(family.key()), family.value()) << family.key();
-        for (const QString &name : family.value())
-            EXPECT_TRUE(isIgnoredCompareParameter(family.key(), name))
-                << family.key() << " " << name.toStdString();
+    for (const auto &[family, names] : expected) {
+        EXPECT_EQ(lists.value(family), names) << family;
+        for (const QString &name : everyName)
+            EXPECT_EQ(isIgnoredCompareParameter(family, name), names.contains(name))
+                << family << " " << name.toStdString();
     }
 }
 

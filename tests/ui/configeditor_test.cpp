@@ -309,6 +309,28 @@ private slots:
         QVERIFY(!saveScreenshot(*editor, "configeditor-velion4-both").isEmpty());
     }
 
+    // Each code the rows are built with leaves one record in "tolvik.log": the
+    // position, the side and eight times their sum, also where the code is
+    // eight times the position alone.
+    void buttonCodesAreLogged()
+    {
+        for (const bool both : { true, false }) {
+            simulate(glb_data.ha1, both ? 21 : -1, 1, { "VC_Mode=1" });
+            simulate(glb_data.ha2, 21, 1, { "VC_Mode=1" });
+            openEditor();
+            QFile::remove("tolvik.log");
+            QCOMPARE(editor->buttonCode(2, 1), both ? 24 : 16);
+            QCOMPARE(editor->buttonCode(3, 4), both ? 56 : 24);
+            QCOMPARE(editor->buttonCode(0, 0), 0);
+            QCOMPARE(records("tolvik.log"),
+                (QStringList { "paramIndex = 2  a strana e 1a button encode24",
+                    "paramIndex = 3  a strana e 4a button encode56",
+                    "paramIndex = 0  a strana e 0a button encode0" }));
+            delete editor;
+            editor = nullptr;
+        }
+    }
+
     void rowsOfTheSecondInstrumentAlone()
     {
         simulate(glb_data.ha2, 21, 1, { "VC_Mode=0" });

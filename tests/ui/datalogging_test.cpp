@@ -489,6 +489,38 @@ private slots:
         InstrumentScreenFixture::resetSlot(glb_data.ha1);
     }
 
+    // The page's arithmetic on the table: integer divisions that truncate toward
+    // zero, running times in minutes shown as hours, sound levels in tenths of
+    // a percent, each program's share of a level added into its bar.
+    void theVelion16PageTruncatesItsFiguresTowardZero()
+    {
+        InstrumentScreenFixture::makeLive(glb_data.ha1, 24, 0);
+        glb_data.ha1.noLiveInstrument = true;
+        QCOMPARE(int(glb_data.ha1.Set_Interface_Type(simulationInterface)), 0);
+        fixture.window->when_butDatalogging_clicked();
+        auto *page = qobject_cast<velion16datalog *>(
+            fixture.window->findChild<QWidget *>("velion16datalog"));
+        QVERIFY(page);
+        const auto *total = page->findChild<QLabel *>("lblTotalHoursVal");
+        const struct {
+            int runtime;
+            const char *hours;
+            int level70;
+            int bar70;
+        } cases[] = { { 125, "2", 456, 45 }, { -7, "0", -15, -1 }, { -70, "-1", 9, 0 },
+            { 0, "0", 0, 0 } };
+        for (const auto &c : cases) {
+            glb_data.ha1.dataLog.clear();
+            glb_data.ha1.dataLog.insert("Runtime_Since_Reset_mins", c.runtime);
+            glb_data.ha1.dataLog.insert("Pgm3_Envir_Lvl_70_pctX10", c.level70);
+            page->fetchDataLogValues();
+            page->displayDataLog();
+            QCOMPARE(total->text(), QString(c.hours));
+            QCOMPARE(page->environmentGraph.values, QVector<int>({ 0, 0, c.bar70, 0, 0 }));
+        }
+        InstrumentScreenFixture::resetSlot(glb_data.ha1);
+    }
+
     void theCalderPageShowsTheTableOfTheSide()
     {
         InstrumentScreenFixture::makeLive(glb_data.ha2, 100, 0);

@@ -75,6 +75,53 @@ QStringList cellTexts(const QTableWidget *table, int column)
     return texts;
 }
 
+// The tips of a channel table's cells, column by column, one list of four rows
+// per column.
+using CellTips = QVector<QStringList>;
+
+// The tips of N channels of four and more: one channel or one pair of channels
+// a column, the All column last.
+CellTips channelTips(int channels, bool pairs)
+{
+    const QStringList quantities { "MPO Level", "Gain", "CR Ratio", "Threshold" };
+    CellTips tips;
+    for (int c = 0; c < (pairs ? channels / 2 : channels); ++c) {
+        QStringList column;
+        for (const QString &quantity : quantities)
+            column << (pairs ? QString("Channels %1 & %2: %3").arg(2 * c + 1).arg(2 * c + 2)
+                             : QString("Channel %1: %2").arg(c + 1))
+                          .arg(quantity);
+        tips << column;
+    }
+    QStringList all;
+    for (const QString &quantity : quantities)
+        all << "All Channels " + quantity;
+    tips << all;
+    return tips;
+}
+
+// Where a cell has an item, its tool tip and its status tip are the column's
+// text of its row.
+void compareTips(const QTableWidget *table, const CellTips &tips)
+{
+    int items = 0;
+    for (int column = 0; column < tips.size(); ++column) {
+        for (int row = 0; row < 4; ++row) {
+            const QTableWidgetItem *item = table->item(row, column);
+            if (!item)
+                continue;
+            ++items;
+            const QString where
+                = QString("%1 row %2 column %3 ").arg(table->objectName()).arg(row).arg(column);
+            QVERIFY2(item->toolTip() == tips[column][row],
+                qPrintable(where + item->toolTip() + " for " + tips[column][row]));
+            QVERIFY2(item->statusTip() == tips[column][row],
+                qPrintable(where + item->statusTip() + " for " + tips[column][row]));
+        }
+    }
+    QVERIFY2(items >= 2 * tips.size(), qPrintable(table->objectName()));
+}
+
 void pressCell(QTableWidget *table, int row, int column, Qt::KeyboardModifiers modifiers = {})
 {
     const QPoint at = table->visualItemRect(table->item(row, column)).center();
@@ -193,6 +240,57 @@ private slots:
     }
 
     // A family changed under a shown screen gets its tabs on the next show.
+    // Once the user turns to a tab, every channel cell tells which channel and
+    // which quantity it holds; cells written later carry no tips until the
+    // next turn.
+    void everyChannelCellCarriesItsTips_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<CellTips>("simple");
+        QTest::addColumn<CellTips>("advanced");
+        const QStringList channel1 { "Channel 1: MPO Level", "Channel 1: Gain",
+            "Channel 1: Low CR Ratio", "Channel 1: Low Cut Threshold" };
+        const QStringList channel2 { "Channel 2: MPO Level", "Channel 2: Gain",
+            "Channel 2: High CR Ratio", "Channel 2: High Cut Threshold" };
+        const QStringList all { "All Channels MPO Level", "All Channels Gain",
+            "All Channels CR Ratio", "All Channels Threshold" };
+        QStringList simple1 = channel1;
+        simple1[1] = "Channels 1: Gain";
+        QStringList simple2 = channel2;
+        simple2[1] = "Channels 2: Gain";
+        QTest::newRow("Halcyra, 2 channels")
+            << int(typeHalcyra) << CellTips { simple1, simple2, all }
+            << CellTips { channel1, channel1, channel2, channel2, all };
+        const struct {
+            const char *name;
+            int family;
+            int channels;
+        } families[] = { { "Velion4, 4 channels", typeVelion4, 4 },
+            { "Velion6, 6 channels", typeVelion6, 6 }, { "Velion8, 8 channels", typeVelion8, 8 },
+            { "Velion16, 16 channels", typeVelion16, 16 } };
+        for (const auto &f : families)
+            QTest::newRow(f.name) << f.family << channelTips(f.channels, true)
+                                  << channelTips(f.channels, false);
+    }
+    void everyChannelCellCarriesItsTips()
+    {
+        QFETCH(int, family);
+        QFETCH(CellTips, simple);
+        QFETCH(CellTips, advanced);
+        simulate(glb_data.ha1, family);
+        simulate(glb_data.ha2, family);
+        freqTable &table = *fixture.showTuning().tableLeft;
+        auto *tabs = child<QTabWidget>(table, "tabWidget");
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(0);
+        auto *simpleTable = child<QTableWidget>(table, "tableSimple");
+        compareTips(simpleTable, simple);
+        compareTips(child<QTableWidget>(table, "tableAdvanced"), advanced);
+        table.updateTables();
+        QCOMPARE(simpleTable->item(1, 0)->toolTip(), QString());
+        QCOMPARE(simpleTable->item(1, 0)->statusTip(), QString());
+    }
+
     void theAdvancedTabComesBackForFourChannels()
     {
         simulate(glb_data.ha1, typeHalcyra);

@@ -1,13 +1,17 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QtTest>
 
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
 #include "platform/clock.h"
+#include "platform/programfolder.h"
 #include "tests/ui/instrumentchange.h"
 #include "tests/ui/prefittingscreenfixture.h"
 #include "tests/ui/screenshot.h"
@@ -186,6 +190,41 @@ private slots:
         QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 3);
     }
 
+    // A load the reader takes (a file that lists no values is one) sets the
+    // model's default tube and tip and refills the choosers; the refill keeps
+    // the default tip and the load is one undo step.
+    void defaultSettingsLoaded()
+    {
+        glb_data.NL2fitCapable = true;
+        glb_data.autofitType = 1;
+        PreFittingScreenFixture::simulate(glb_data.ha1, 231, 2, false);
+        glb_data.ha1.setTipVentTypeKrtSide(7, true);
+        fixture.showPage();
+        PreFitting *panel = fixture.panel(0);
+        auto *tip = panel->findChild<QComboBox *>("cmbTipVentType");
+        QCOMPARE(tip->currentText(), QString("Open Dome"));
+        QFile file(QString::fromStdString(platform::programFolder()) + "/absent-v8.pgm");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"Velion8 Parameters\"\r\n");
+        file.close();
+        const int steps = fixture.window->undo.undoCount();
+        MsgBoxScript::clear();
+        QVERIFY(QMetaObject::invokeMethod(panel, "on_butReset_clicked"));
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+        QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), 2);
+        QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 2);
+        QCOMPARE(itemTexts(tip),
+            QStringList({ "Occluded", "1mm vent", "2mm vent", "3mm vent", "Open Dome" }));
+        QCOMPARE(tip->currentText(), QString("Occluded"));
+        QVERIFY(tip->isVisibleTo(panel));
+        QVERIFY(!panel->findChild<QComboBox *>("cmbReceiverModel")->isVisibleTo(panel));
+        QCOMPARE(fixture.window->undo.undoCount(), steps + 1);
+        // A choice in the refilled chooser reaches the instrument.
+        tip->setCurrentText("Open Dome");
+        QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), 7);
+        QCOMPARE(fixture.window->undo.undoCount(), steps + 2);
+    }
+
     void prescriptionIndicator_data()
     {
         QTest::addColumn<bool>("nl2");
@@ -329,6 +368,59 @@ private slots:
         other->setCurrentIndex(1);
         QTest::mouseClick(watched, Qt::LeftButton);
         QCOMPARE(other->currentIndex(), 0);
+    }
+
+    // A press on a sync indicator of any of the five screens refreshes the
+    // indicators of the screen shown, whichever it is.
+    void aPressOnASyncIndicatorRefreshesTheShownScreen_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::newRow("tuning") << int(PageTuning);
+        QTest::newRow("instrument") << int(PageInstrument);
+        QTest::newRow("adviser") << int(PageAdviser);
+        QTest::newRow("pre-fitting") << int(PagePreFitting);
+        QTest::newRow("finalization") << int(PageFinalization);
+    }
+    void aPressOnASyncIndicatorRefreshesTheShownScreen()
+    {
+        QFETCH(int, shown);
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        PreFittingScreenFixture::simulate(glb_data.ha2, 212, 2, false);
+        auto *stack = fixture.window->findChild<QStackedWidget *>("mainScreen");
+        stack->setCurrentIndex(shown);
+        QVERIFY(stack->widget(shown)->isVisible());
+        const QRegularExpression indicatorName("^stackedWidgetStatus(Ha|Db)(Left|Right|1|2)?$");
+        const QList<QStackedWidget *> ownIndicators
+            = stack->widget(shown)->findChildren<QStackedWidget *>(indicatorName);
+        QVERIFY(ownIndicators.size() >= 4);
+        const auto press = [](QWidget *indicator) {
+            QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton,
+                Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(indicator, &event);
+        };
+        // The picture of the slots' states, as a press on the screen's own
+        // indicator draws it.
+        press(ownIndicators.first());
+        QVector<int> picture;
+        for (QStackedWidget *own : ownIndicators)
+            picture << own->currentIndex();
+        int pressed = 0;
+        for (const int page :
+            { PageTuning, PageInstrument, PageAdviser, PagePreFitting, PageFinalization }) {
+            for (QStackedWidget *indicator :
+                stack->widget(page)->findChildren<QStackedWidget *>(indicatorName)) {
+                // A picture that no longer holds.
+                for (QStackedWidget *own : ownIndicators)
+                    own->setCurrentIndex((own->currentIndex() + 1) % own->count());
+                press(indicator);
+                for (int i = 0; i < ownIndicators.size(); ++i)
+                    QVERIFY2(ownIndicators[i]->currentIndex() == picture[i],
+                        qPrintable(indicator->objectName() + " on page " + QString::number(page)
+                            + " left " + ownIndicators[i]->objectName()));
+                ++pressed;
+            }
+        }
+        QCOMPARE(pressed, 20);
     }
 
     void undoAllFollowsTheHistory()

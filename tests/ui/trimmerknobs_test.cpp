@@ -6,7 +6,6 @@
 #include <QtTest>
 
 #include "app/quilldata.h"
-#include "catalogue/ampparamlookups.h"
 #include "instrument/genericamp.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
@@ -65,6 +64,8 @@ private slots:
         QVERIFY(knobs.testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(knobs.windowFlags(), Qt::WindowFlags(Qt::FramelessWindowHint));
         QVERIFY(knobs.isHidden());
+        // Red with rgb: rgba with three values draws the same red, with a
+        // warning of the style sheet parser that the alpha is missing.
         const QStringList sheets { "QDial {\ncolor: red;\nbackground-color: rgb(255, 0, 0);\n}",
             "QDial {\ncolor: yellow;\nbackground-color: rgb(255, 255, 0);\n}",
             "QDial {\ncolor: blue;\nbackground-color:  rgb(0, 0, 255);\n}",
@@ -146,8 +147,9 @@ private slots:
         QCOMPARE(labelOf(*knobs, 3)->text(), QString("High Cut"));
         QVERIFY(!frameOf(*knobs, 1)->isHidden() && !frameOf(*knobs, 3)->isHidden());
         QVERIFY(frameOf(*knobs, 2)->isHidden() && frameOf(*knobs, 4)->isHidden());
-        QCOMPARE(dialOf(*knobs, 1)->maximum(), ampParamMax(2, "hp_filter_order", 10));
-        QCOMPARE(dialOf(*knobs, 3)->maximum(), ampParamMax(2, "lp_filter_corner", 10));
+        // The catalogue's VO1 ranges: slope 0 to 3, corner 0 to 6.
+        QCOMPARE(dialOf(*knobs, 1)->maximum(), 3);
+        QCOMPARE(dialOf(*knobs, 3)->maximum(), 6);
         QCOMPARE(dialOf(*knobs, 1)->value(), qMin(2, dialOf(*knobs, 1)->maximum()));
         QCOMPARE(dialOf(*knobs, 3)->value(), qMin(50, dialOf(*knobs, 3)->maximum()));
         QWidget *graphFrame = knobs->parentWidget();
@@ -210,7 +212,9 @@ private slots:
         TrimmerKnobs &knobs = knobsOf(2, -1, 1);
         QCOMPARE(knobs.getMaxValueForParam("NA"), 10);
         QCOMPARE(knobs.getMaxValueForParam(notAssigned), 10);
-        QCOMPARE(knobs.getMaxValueForParam("MPO_level"), ampParamMax(2, "MPO_level", 10));
+        QCOMPARE(knobs.getMaxValueForParam("MPO_level"), 6);
+        QCOMPARE(knobs.getMaxValueForParam("hp_filter_corner"), 6);
+        QCOMPARE(knobs.getMaxValueForParam("VC_MAP"), 2);
         TrimmerKnobs unset(knobs.parentWidget());
         QCOMPARE(unset.getMaxValueForParam("MPO_level"), 10);
         dialOf(unset, 1)->setValue(7);

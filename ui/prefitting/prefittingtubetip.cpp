@@ -138,10 +138,9 @@ void PreFitting::on_butReset_clicked()
         return;
     }
     pHaMySide->setDefaultTubeTipTypes();
-    pHaMySide->populateTipVentTypeNameList();
-    fillTipVentTypeCombo();
-    showOrHideComboReceiver();
-    showOrHideTipTypeControl();
+    // The choosers' refill is no choice of the user's: its change signals would
+    // store tips nobody chose over the default and record steps of their own.
+    showTubeAndTip();
     form->cBoxAutoTelecoil->setChecked(pHaMySide->isATCenabled());
     populate_programs();
     refreshProgramSelector(0);

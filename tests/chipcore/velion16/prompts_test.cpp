@@ -49,6 +49,8 @@ TEST_F(Velion16PromptTest, APromptTravelsInBlocksOf292Bytes)
     EXPECT_TRUE(takeFrames().empty());
 }
 
+// A load of one prompt leaves the others staged: emptied, their own loads
+// would send nothing and answer success all the same.
 TEST_F(Velion16PromptTest, OtherStagedPromptsStayUntilTheirLoad)
 {
     const auto data = bytes(8);
@@ -56,6 +58,7 @@ TEST_F(Velion16PromptTest, OtherStagedPromptsStayUntilTheirLoad)
     ASSERT_EQ(driver.setVP(2, 584, bytes(584).data()), vxOK);
     ASSERT_EQ(driver.load_VoicePrompt(0), vxOK);
     ASSERT_EQ(driver.load_VoicePrompt(1), vxOK);
+    ASSERT_EQ(instrument.prompts.count(1), 1u) << "the prompt staged in slot 1 is sent";
     EXPECT_EQ(instrument.prompts.at(1).blockNumbers, (std::vector<uint32_t> { 1, 2, 3 }))
         << "an exact multiple of 292 sends one block more";
     EXPECT_EQ(instrument.prompts.at(0).length, 8u);

@@ -98,6 +98,21 @@ TEST_F(BriskoQr2Test, ParametersThatWereNotReadAreNotWrittenBack)
     }
 }
 
+// The bit-serial channel's initialisation decides the open and stays its last
+// error; what is set up after it does not cover a failure.
+TEST_F(BriskoQr2Test, AFailedBitSerialInitialisationIsTheLastError)
+{
+    simulator.box().refuseNext(bitSerial, 3);
+    EXPECT_EQ(BRISKO(Brisko_Initialize)(), 8);
+    const int16_t refused = BRISKO(Brisko_Get_last_interface_error)();
+    EXPECT_NE(refused, 0);
+    EXPECT_TRUE(sent(frame(bitSerial, 2))) << "the channel's parameters are still read";
+    EXPECT_EQ(BRISKO(Brisko_Close)(), 0);
+    EXPECT_EQ(BRISKO(Brisko_Get_last_interface_error)(), refused) << "the close keeps it";
+    open();
+    EXPECT_EQ(BRISKO(Brisko_Get_last_interface_error)(), 0);
+}
+
 TEST_F(BriskoQr2Test, OnlyTheHeaderReachesTheInstrument)
 {
     open();

@@ -406,6 +406,27 @@ TEST_F(BriskoTransportTest, MicrocardSetsTheSideOnlyWhenAsked)
     EXPECT_TRUE(contains(platform::microcardCard().calls(), "microcardDSDReadWriteRaw(16)"));
 }
 
+// The card's last error is the code of its last open or side selection; an
+// exchange that fails and the close leave it.
+TEST_F(BriskoTransportTest, TheCardsLastErrorIsThatOfItsOpenOrSide)
+{
+    platform::microcardCard().setPresent(true);
+    open(1);
+    EXPECT_EQ(BRISKO(Brisko_Get_last_interface_error)(), 0);
+    platform::microcardCard().failNextCall("microcardSetSide", 7);
+    EXPECT_EQ(BRISKO(Brisko_Set_RL_channel)(1), 1);
+    EXPECT_EQ(BRISKO(Brisko_Get_last_interface_error)(), 7);
+    platform::microcardCard().failNextCall("microcardDSDReadWriteRaw", 9);
+    EXPECT_EQ(BRISKO(Brisko_Connected)(), 2);
+    EXPECT_EQ(BRISKO(Brisko_Get_last_interface_error)(), 7) << "after a failed exchange";
+    EXPECT_EQ(BRISKO(Brisko_Connected)(), 0);
+    EXPECT_EQ(BRISKO(Brisko_Get_last_interface_error)(), 7) << "after a good exchange";
+    EXPECT_EQ(BRISKO(Brisko_Close)(), 0);
+    EXPECT_EQ(BRISKO(Brisko_Get_last_interface_error)(), 7) << "after the close";
+    EXPECT_EQ(BRISKO(Brisko_Initialize)(), 0);
+    EXPECT_EQ(BRISKO(Brisko_Get_last_interface_error)(), 0) << "after an open";
+}
+
 INSTANTIATE_TYPED_TEST_SUITE_P(Brisko, NoahlinkSessionTest, BriskoTransportTest);
 
 TEST_F(BriskoTransportTest, ProxelLoadsPontixFromTheProgramFolder)

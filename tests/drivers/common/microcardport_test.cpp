@@ -62,6 +62,12 @@ TEST_F(MicrocardPortTest, PortFromTheFriendlyNameOfTheFirstCardFound)
     EXPECT_EQ(drivercommon::portFromFriendlyName("Programmer Card (COM4)"), 4);
     EXPECT_EQ(drivercommon::portFromFriendlyName("Programmer Card"), -1);
     EXPECT_EQ(drivercommon::portFromFriendlyName("Programmer Card (COM0)"), -1);
+    // Only the digits right after "COM" make the port; a sign or a blank is none.
+    const std::pair<const char *, int> names[] = { { "COM-5", -1 }, { "COM+5", -1 },
+        { "COM 5", -1 }, { "COM", -1 }, { "Card (COM12x)", 12 }, { "COM007", 7 }, { "com4", -1 },
+        { "COM99999999999999999999", std::numeric_limits<int>::max() } };
+    for (const auto &[name, port] : names)
+        EXPECT_EQ(drivercommon::portFromFriendlyName(name), port) << name;
 
     std::map<std::string, std::string> devices = {
         { "PCMCIA\\Maker_A-Programmer_Card-3A2E", "Maker A card" },

@@ -268,6 +268,23 @@ TEST_F(VarnellEGFramesTest, OtherFamiliesDetectInTheirOwnLayouts)
     EXPECT_EQ(varnelleg::detectOtherFamily(7), 2) << "the first frame brought nothing back";
 }
 
+// A lost frame of another family's area is reported; the frames after it are
+// still sent and decoded, and the lost frame's fields keep what they held.
+TEST_F(VarnellEGFramesTest, ALostFrameOfAnotherFamilyIsReportedAndTheRestAreRead)
+{
+    area = { 0x0033, 0x0401, 0x000A, 0x1111, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32 };
+    EG_MDA &mda = state().currentEar().mda;
+    mda.MANF_ID = 99;
+    platform::instrumentSimulator().clearFrames();
+    platform::instrumentSimulator().queueReply(platform::SimReply::none());
+    EXPECT_EQ(varnelleg::detectOtherFamily(10), 2);
+    EXPECT_EQ(frames().size(), 4u);
+    EXPECT_EQ(mda.MANF_ID, 99) << "frame 0 was lost";
+    EXPECT_EQ(mda.MANF_reserve_1, 21);
+    EXPECT_EQ(mda.MANF_reserve_10, 30);
+    EXPECT_EQ(state().areaChecksum, 32);
+}
+
 TEST_F(VarnellEGFramesTest, SimulationSendsNothing)
 {
     open(typeSimulation);

@@ -4,6 +4,7 @@
 
 #include "drivers/common/paramerrorqueue.h"
 #include "drivers/common/resulttexts.h"
+#include "drivers/velion4/velion4state.h"
 
 namespace
 {
@@ -56,6 +57,13 @@ TEST(Velion4ResultTexts, SharedAndOwnCodes)
     };
     for (const Case &c : cases)
         EXPECT_STREQ(drivercommon::resultText(c.code, c.velion4), c.text) << c.code;
+}
+
+// Loaded, before any export runs, the library has named its log file.
+TEST(Velion4LibraryLog, TheLoadedLibraryNamesItsLogFile)
+{
+    EXPECT_EQ(velion4::state().log.file(), "lVelion4_dll.log");
+    EXPECT_EQ(velion4::state().log.directory(), "");
 }
 
 } // namespace

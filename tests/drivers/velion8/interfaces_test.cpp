@@ -139,16 +139,18 @@ TEST_F(Velion8InterfacesTest, TheCardCarriesTheDataLogAndLongFrames)
     EXPECT_EQ(transferCommand(velion8::cmdMute, -1), 2);
 }
 
-// The card's own status of a failed exchange is what the caller is told next.
-TEST_F(Velion8InterfacesTest, AFailedCardExchangeReachesTheLastInterfaceError)
+// The card's last error is the code of the side selection that each exchange
+// makes first; the exchange's own failure is told by its result alone.
+TEST_F(Velion8InterfacesTest, TheCardsLastErrorIsThatOfTheSideSelection)
 {
     platform::microcardCard().setPresent(true);
     open(drivercommon::typeMicrocard);
     EXPECT_EQ(velion8::interfaceLastError(), 0);
+    platform::microcardCard().failNextCall("microcardSetSide", 4);
+    EXPECT_EQ(transferCommand(velion8::cmdMute, -1), 0);
+    EXPECT_EQ(velion8::interfaceLastError(), 4);
     platform::microcardCard().failNextCall("microcardDSDReadWriteRaw", 5);
     EXPECT_EQ(transferCommand(velion8::cmdMute, -1), 2);
-    EXPECT_EQ(velion8::interfaceLastError(), 5);
-    EXPECT_EQ(transferCommand(velion8::cmdMute, -1), 0);
     EXPECT_EQ(velion8::interfaceLastError(), 0);
 }
 

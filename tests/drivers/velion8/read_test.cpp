@@ -427,15 +427,20 @@ TEST_F(Velion8OtherFamilyTest, APlatformWithoutDetectFramesSendsNothing)
     EXPECT_TRUE(frames().empty());
 }
 
-// A frame that does not come back ends the reading with its failure; it is not
-// reported as success with its fields left at 0.
-TEST_F(Velion8OtherFamilyTest, TheFirstFailedFrameEndsTheReading)
+// A frame that does not come back is not decoded, the frames after it are still
+// read, and the reading reports the lost frame: an area with a hole is never
+// told as read.
+TEST_F(Velion8OtherFamilyTest, ALostFrameIsReportedAndTheOthersAreRead)
 {
     platform::instrumentSimulator().queueReply(platform::SimReply::none());
-    queueFrames(80, { { 1, 2, 3, 4 }, { 1, 2, 3, 4 }, { 1, 2, 3, 4 } });
+    queueFrames(80,
+        { { 0x1001, 0x1002, 0x1003, 0x1004 }, { 0x2001, 0x2002, 0x2003, 0x2004 },
+            { 0x3001, 0x3002, 0x3003, 0x3004 } });
     EXPECT_EQ(velion8::detectOtherFamily(7), 2);
-    EXPECT_EQ(frames().size(), 1u);
-    EXPECT_EQ(detect().MANF_ID, 0);
+    EXPECT_EQ(frames().size(), 4u);
+    EXPECT_EQ(detect().MANF_ID, 0) << "frame 0 was lost";
+    EXPECT_EQ(detect().reserved3, 0x1001);
+    EXPECT_EQ(detect().MANF_reserve_10, 0x3003);
 }
 
 TEST_F(Velion8OtherFamilyTest, SimulationClearsAndSendsNothing)
