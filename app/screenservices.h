@@ -65,9 +65,9 @@ public:
         const QString &key, const QString &title, const QString &text, bool offerDontShow)
         = 0;
     // A Yes/No question; with extraText a third button (Extra), with acceptText
-    // also the accepting button (Accepted). A box with the accepting button has
-    // no close button: withCloseButton false then also refuses Escape and
-    // closing, so only one of its buttons ends it.
+    // also the accepting button (Accepted). withCloseButton false refuses
+    // Escape and closing too, so only one of its buttons ends the box (a box
+    // with the accepting button never has the close button).
     virtual int question(const QString &key, const QString &title, const QString &text,
         bool offerDontShow, bool withCloseButton, const QString &yesText, const QString &noText,
         const QString &extraText = QString(), const QString &acceptText = QString())
@@ -109,8 +109,7 @@ public:
     // instrument become the slot's own, with the receiver that fits them.
     virtual void setCouplerTypesKrtSide(bool slot0) = 0;
 
-    // The slot's instrument was written: the finalization screen and the
-    // main window's write notice follow.
+    // The slot's instrument was written: the finalization screen follows.
     virtual void instrumentWritten(int slot) = 0;
 
     // Work on the session database met a damaged file; the reason is the

@@ -120,6 +120,7 @@ void SessionLoader::loadSessionStrict(int slot, ProgressSink *progress)
 {
     GenericAmp &amp = glb_data.slot(slot);
     step(progress);
+    amp.paramsDifferFromDatabase = false;
     amp.selectOwnChannel();
     amp.setAmpType(loadAmpType);
     loadStoredRows(amp, slot, false);
@@ -298,8 +299,13 @@ void SessionLoader::loadStoredRows(GenericAmp &amp, int slot, bool withDefaults)
     if (const std::optional<StartupCorrection> correction = database.startupCorrection())
         tellStartupCorrection(slot, *correction);
     if (configRead
-        && database.readDbFitting(amp, loadAmpType, loadClientNumber, loadStorageTime, slot))
+        && database.readDbFitting(amp, loadAmpType, loadClientNumber, loadStorageTime, slot)) {
+        // A step size held to what the volume control's mode takes is told; the
+        // slot no longer holds what the session stored.
+        if (amp.holdVcStepSize())
+            amp.paramsDifferFromDatabase = true;
         return;
+    }
     // What was read is not the whole stored session: the slot is not in step with it.
     amp.paramsDifferFromDatabase = true;
     showMessage("StoredSessionUnreadable",

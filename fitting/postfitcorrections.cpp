@@ -47,6 +47,9 @@ void PostFitCorrections::correctZiderAziMatrixGain(int program)
     const int ceiling = matrixGainCeiling(program);
     const QString key = fittingFamily(slot.ampType()).matrixGainKey;
     const int gain = slot.get_a_param(program, key);
+    // A family whose programs have no such gain (Calder) has none to move.
+    if (gain == -2)
+        return;
     const int offset = ceiling - gain;
     Log("GenericAmp.log", slot.getEarIndex())
         << "correctZiderAziMatrixGain(" << program << "): ceiling: " << ceiling

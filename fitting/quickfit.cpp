@@ -80,8 +80,10 @@ int QuickFit::ziderAzi(const int (&audiogram)[13], int program)
 
     const int result = fitInFirstProgram(program);
 
+    // A family whose programs keep no such key (Calder) is given none.
     for (int p = 0; p < count; ++p)
-        slot.set_a_param(static_cast<short>(p), inputKey, savedInputs[p]);
+        if (slot.programMaps()[size_t(p)].value(slot.ampType()).contains(inputKey))
+            slot.set_a_param(static_cast<short>(p), inputKey, savedInputs[p]);
     PostFitCorrections(slot).correctZiderAziMatrixGain(program);
     const FitRefinement::RollOffs rollOffs = shapeResponse(program);
     if (result == 0)

@@ -420,6 +420,10 @@ public:
     int preampGainValidate(short program) const;
     // Volume control, crossover and channel widths.
     bool isDigitalVC() const;
+    // A digital mode's step size beyond its 1, 2 or 3 dB becomes 3 dB, told by
+    // the ear the slot drives, where it arrives (genericampvcstepsize.cpp):
+    // true when it was held.
+    bool holdVcStepSize();
     float getVCStepSizeDb() const;
     int getVCPositionIndex() const;
     float getVCPositionDb();

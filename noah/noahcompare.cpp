@@ -171,6 +171,9 @@ int Noah::copySessionParamsToAmp(const LaunchedSession &session, GenericAmp *amp
     // The store takes the start-up volume after the volume control's map and
     // range and holds a value beyond its word, as for every reader of texts.
     parametervaluestore::store(*amp, config);
+    // A step size held to what the volume control's mode takes is told; the
+    // slot no longer holds what NOAH stored.
+    const bool held = amp->holdVcStepSize();
     // The document holds the programs as the maps keep them, the automatic
     // telecoil program right behind the others, so they stay where they are:
     // moved to the last slot, the write would put another program's values
@@ -180,7 +183,7 @@ int Noah::copySessionParamsToAmp(const LaunchedSession &session, GenericAmp *amp
     }
     amp->setTubingTypeKrtSide(session.tubeType, false);
     amp->setTipVentTypeKrtSide(parametervaluestore::configWord(session.tipType), false);
-    amp->setDatabaseSync(true);
+    amp->setDatabaseSync(!held);
     if (glb_data.autoLoad != 0)
         amp->restartWriteTimer();
     return 0;

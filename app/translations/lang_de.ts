@@ -4072,6 +4072,30 @@ Um ein anderes Hörgerät anzupassen, klicken Sie zuerst auf der Seite Hörgerä
         <translation>Einschaltprogramm des rechten Hörgeräts geändert</translation>
     </message>
     <message>
+        <source>Left Instrument Volume Control Step Changed</source>
+        <translation>LS-Schrittweite des linken Hörgeräts geändert</translation>
+    </message>
+    <message>
+        <source>Right Instrument Volume Control Step Changed</source>
+        <translation>LS-Schrittweite des rechten Hörgeräts geändert</translation>
+    </message>
+    <message>
+        <source>The Left instrument&apos;s volume control steps by 1, 2 or 3 dB in the mode chosen. The step of %1 it was given is not one of them: the Left instrument now steps by %2.
+
+Choose another step on the Finalization page if needed.</source>
+        <translation>Der Lautstärkeregler des linken Hörgeräts regelt im gewählten Modus in Schritten von 1, 2 oder 3 dB. Die übergebene Schrittweite von %1 gehört nicht dazu: Das linke Hörgerät regelt jetzt in Schritten von %2.
+
+Wählen Sie bei Bedarf auf der Seite Abschluss eine andere Schrittweite.</translation>
+    </message>
+    <message>
+        <source>The Right instrument&apos;s volume control steps by 1, 2 or 3 dB in the mode chosen. The step of %1 it was given is not one of them: the Right instrument now steps by %2.
+
+Choose another step on the Finalization page if needed.</source>
+        <translation>Der Lautstärkeregler des rechten Hörgeräts regelt im gewählten Modus in Schritten von 1, 2 oder 3 dB. Die übergebene Schrittweite von %1 gehört nicht dazu: Das rechte Hörgerät regelt jetzt in Schritten von %2.
+
+Wählen Sie bei Bedarf auf der Seite Abschluss eine andere Schrittweite.</translation>
+    </message>
+    <message>
         <source>The Left instrument powers on only with one of its regular programs. Program %1, the power-on program chosen, is not one of them: the Left instrument now powers on with program %2.
 
 Choose another power-on program on the Finalization page if needed.</source>

@@ -4072,6 +4072,30 @@ Pour adapter un autre appareil, cliquez d&apos;abord sur « Détecter » dans la
         <translation>Programme à l&apos;allumage de l&apos;appareil droit modifié</translation>
     </message>
     <message>
+        <source>Left Instrument Volume Control Step Changed</source>
+        <translation>Pas du contrôle de volume de l&apos;appareil gauche modifié</translation>
+    </message>
+    <message>
+        <source>Right Instrument Volume Control Step Changed</source>
+        <translation>Pas du contrôle de volume de l&apos;appareil droit modifié</translation>
+    </message>
+    <message>
+        <source>The Left instrument&apos;s volume control steps by 1, 2 or 3 dB in the mode chosen. The step of %1 it was given is not one of them: the Left instrument now steps by %2.
+
+Choose another step on the Finalization page if needed.</source>
+        <translation>Dans le mode choisi, le contrôle de volume de l&apos;appareil gauche avance par pas de 1, 2 ou 3 dB. Le pas de %1 qu&apos;il a reçu n&apos;en fait pas partie : l&apos;appareil gauche avance maintenant par pas de %2.
+
+Choisissez au besoin un autre pas sur la page Finalisation.</translation>
+    </message>
+    <message>
+        <source>The Right instrument&apos;s volume control steps by 1, 2 or 3 dB in the mode chosen. The step of %1 it was given is not one of them: the Right instrument now steps by %2.
+
+Choose another step on the Finalization page if needed.</source>
+        <translation>Dans le mode choisi, le contrôle de volume de l&apos;appareil droit avance par pas de 1, 2 ou 3 dB. Le pas de %1 qu&apos;il a reçu n&apos;en fait pas partie : l&apos;appareil droit avance maintenant par pas de %2.
+
+Choisissez au besoin un autre pas sur la page Finalisation.</translation>
+    </message>
+    <message>
         <source>The Left instrument powers on only with one of its regular programs. Program %1, the power-on program chosen, is not one of them: the Left instrument now powers on with program %2.
 
 Choose another power-on program on the Finalization page if needed.</source>

@@ -18,6 +18,9 @@ constexpr int configCheckedShorts = 23;
 constexpr int configClampedShorts = 20;
 
 // A parameter field's largest value, its factory setting and its test setting.
+// The compressor thresholds take every value of their three bits: a read keeps
+// an instrument's 7 as it holds it, where holding it at 6 would hand the next
+// write a value nobody chose.
 struct ParamRange {
     int16_t max;
     int16_t factory;
@@ -28,7 +31,7 @@ struct ParamRange {
 constexpr ParamRange paramRanges[paramFieldCount] = {
     {15, 1, 1},  {3, 1, 1},                                            // input_mux, preamp_gain
     {15, 0, 0},  {15, 0, 0},  {15, 0, 0},  {15, 0, 0},                 // CA_ratio .. CD_ratio
-    {6, 6, 1},   {6, 6, 1},   {6, 6, 1},   {6, 6, 1},                  // CA_threshold .. CD_threshold
+    {7, 6, 1},   {7, 6, 1},   {7, 6, 1},   {7, 6, 1},                  // CA_threshold .. CD_threshold
     {15, 8, 0},  {3, 0, 0},                                            // time_const, Noise_Reduction
     {20, 12, 17}, {20, 12, 17}, {20, 12, 17}, {20, 12, 17}, {20, 12, 17}, {20, 12, 17},
     {20, 12, 17}, {20, 12, 17}, {20, 12, 17}, {20, 12, 17}, {20, 12, 17}, {20, 12, 17},
@@ -36,8 +39,9 @@ constexpr ParamRange paramRanges[paramFieldCount] = {
 };
 // clang-format on
 
+// VC_Range takes every value of its three bits, for the same reason.
 constexpr int32_t configMaxima[configCheckedShorts] = {
-    3, 1, 1, 5, 31, 7, 31, 1, 3, 3, 255, 1, 1, 1, 3, 3, 1, 255,
+    3, 1, 1, 7, 31, 7, 31, 1, 3, 3, 255, 1, 1, 1, 3, 3, 1, 255,
     255, // number_of_programs .. AlgVer_Minor
     65535, 65535, 65535, 65535, // reserved1 .. reserved4
 };

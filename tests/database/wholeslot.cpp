@@ -13,6 +13,7 @@
 #include "tests/database/databasefixture.h"
 #include "tests/database/scriptedloadscreens.h"
 #include "tests/support/rangeends.h"
+#include "tests/support/slotextremes.h"
 
 const int wholeSlotFamilies[17]
     = { 2, 5, 1000, 6, 7, 8, 9, 10, 20, 16, 18, 19, 21, 23, 24, 100, 1001 };
@@ -102,6 +103,7 @@ void fillWholeSlot(GenericAmp &amp, int ampType, int turn)
     for (short p = 0; p < amp.getProgramCount(); ++p)
         for (const QString &key : programKeys)
             amp.set_a_param(p, key, turnValue(ampType, key, step++));
+    keepStepSizeOfTheMode(amp);
     amp.setTubingTypeKrtSide(tubingTypes[turn % 4], false);
     amp.setTipVentTypeKrtSide(short(tipVentTypes[turn % 5]), false);
 }

@@ -16,8 +16,9 @@ extern const int wholeSlotFamilies[17];
 // instrument, in every program. Each key then takes its turn of its range's
 // ends and the steps inside them (the catalogue's range; a 16-bit word's for a
 // key the catalogue lacks), the turn moving on from key to key and program to
-// program; the tubing and tip/vent types take their turn of their codes, as
-// the user chooses them.
+// program; a digital volume control's step kept to what its mode takes, as the
+// program keeps it; the tubing and tip/vent types take their turn of their
+// codes, as the user chooses them.
 void fillWholeSlot(GenericAmp &amp, int ampType, int turn);
 
 // The slot's whole state as the database stores it, each value by its name:

@@ -115,6 +115,16 @@ TEST_F(PostFitCorrectionsTest, Velion16UsesItsOwnMatrixGainKey)
     EXPECT_FALSE(store.program(corrected).contains("matrix_gain"));
 }
 
+// Calder's programs have no matrix gain: none is given, and the bands stay.
+TEST_F(PostFitCorrectionsTest, AProgramWithoutAMatrixGainKeepsItsBands)
+{
+    store.type = 100;
+    store.program(corrected).insert("BEQ[0]", -20);
+    PostFitCorrections(store).correctZiderAziMatrixGain(corrected);
+    EXPECT_TRUE(store.writes.isEmpty());
+    EXPECT_EQ(store.program(corrected).keys(), QStringList { "BEQ[0]" });
+}
+
 struct RollOffCase {
     int type;
     QMap<QString, int> start;

@@ -394,6 +394,46 @@ TEST_F(NoahTest, CopyingASessionKeepsTheProgramsTheStoreHolds)
     glb_data.ha1.writeTimer.stop();
 }
 
+// A session whose volume control steps by more than its digital mode takes:
+// the hand-over holds the step at 3 dB, tells it by the ear, and leaves the slot
+// out of step with NOAH's session; a step the mode takes, and any step of the
+// analog mode's range, go in as they stand.
+TEST_F(NoahTest, AHandedOverStepSizeTheModeDoesNotTakeIsHeldAndTold)
+{
+    makeNoah();
+    const struct {
+        int mode;
+        int stepSize;
+        int kept;
+    } cases[] = { { 1, 4, 2 }, { 2, 3, 2 }, { 1, 2, 2 }, { 0, 4, 4 } };
+    for (const auto &c : cases) {
+        liveVarnellEg(glb_data.ha1, "0E00000001", 3);
+        LaunchedSession session;
+        session.ampId = 19;
+        session.configParams["VC_Mode"] = c.mode;
+        session.configParams["VC_Stepsize"] = c.stepSize;
+        screens->messages.clear();
+        EXPECT_EQ(noah->copySessionParamsToAmp(session, &glb_data.ha1), 0);
+        EXPECT_EQ(glb_data.ha1.get_a_config("VC_Stepsize"), c.kept) << c.mode << c.stepSize;
+        const bool held = c.kept != c.stepSize;
+        EXPECT_EQ(glb_data.ha1.isDatabaseOutOfSync(), held) << c.mode << c.stepSize;
+        // Named by the ear the slot drives.
+        const QString ear = glb_data.ha1.drivesLeftEar() ? "Left" : "Right";
+        EXPECT_EQ(screens->messageTexts(),
+            held ? QStringList { QString("%1 Instrument Volume Control Step Changed | The %1 "
+                                         "instrument's volume control steps by 1, 2 or 3 dB in "
+                                         "the mode chosen. The step of %2 dB it was given is not "
+                                         "one of them: the %1 instrument now steps by 3 dB.\n\n"
+                                         "Choose another step on the Finalization page if "
+                                         "needed.")
+                                     .arg(ear)
+                                     .arg(c.stepSize + 1) }
+                 : QStringList())
+            << c.mode << c.stepSize;
+    }
+    glb_data.ha1.writeTimer.stop();
+}
+
 TEST_F(NoahTest, NoahChangesItsLanguage)
 {
     makeNoah();

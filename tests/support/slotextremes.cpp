@@ -97,6 +97,13 @@ void setKeysAtExtremes(
             amp.set_a_config_short(key, 0);
     if (config.contains("number_of_programs"))
         amp.set_a_config_short("number_of_programs", 4);
+    keepStepSizeOfTheMode(amp);
+}
+
+void keepStepSizeOfTheMode(GenericAmp &amp)
+{
+    if (amp.get_a_config("VC_Mode") > 0 && amp.get_a_config("VC_Stepsize") > 2)
+        amp.set_a_config_short("VC_Stepsize", 2);
 }
 
 void moveEveryValue(GenericAmp &amp)

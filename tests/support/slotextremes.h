@@ -51,8 +51,13 @@ void addGaps(KeysNotCarried &keys, const KeyGap (&gaps)[N], int ampType, const Q
 void fillSlotAtExtremes(GenericAmp &amp, int ampType, int turn, const QStringList &extraConfig = {},
     const QStringList &extraProgram = {});
 
+// The program never holds a digital volume control's step beyond 3 dB: one
+// that arrives is held where it arrives, and told (GenericAmp::holdVcStepSize).
+// A slot filled as the program fills it keeps that rule, untold.
+void keepStepSizeOfTheMode(GenericAmp &amp);
+
 // The keys given set through the slot's own setters for its family, as
-// fillSlotAtExtremes sets them.
+// fillSlotAtExtremes sets them, and the step size kept to the mode.
 void setKeysAtExtremes(
     GenericAmp &amp, const QStringList &config, const QStringList &program, int turn);
 

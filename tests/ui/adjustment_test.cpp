@@ -8,6 +8,7 @@
 
 #include "app/quilldata.h"
 #include "instrument/genericamp.h"
+#include "instrument/slotstate.h"
 #include "tests/support/hostilexml.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
@@ -244,6 +245,36 @@ private slots:
         fixture.window->on_action_Undo_triggered();
         QCOMPARE(glb_data.ha1.get_a_param(0, "C1_ratio"), 5);
         QCOMPARE(glb_data.ha2.get_a_param(0, "C1_ratio"), 1);
+    }
+
+    // A solution whose parameters stand at their limits on both sides changes
+    // nothing and is no step: the answer given about the unsaved changes
+    // stands, so leaving the page does not ask again for a save or a write.
+    void aSolutionThatChangesNothingAsksForNoWrite()
+    {
+        Adjustment &screen = showAdviser();
+        // An earlier edit, not yet saved.
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+            amp->set_a_param(0, "C1_ratio", 6);
+            amp->set_a_param(0, "BEQ1_gain", 15);
+        }
+        fixture.window->pushUndo(false);
+        glb_data.currentPatientID = "5";
+        glb_data.ha1.setDatabaseSync(false);
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        fixture.window->confirmLeavePage("Instrument Page");
+        QCOMPARE(MsgBoxScript::shownTitles(), QStringList { "Save Your Data" });
+        QVERIFY(fixture.window->isChangesHandled());
+        const int steps = fixture.window->undo.undoCount();
+        const SlotState held[2] = { SlotState::of(glb_data.ha1), SlotState::of(glb_data.ha2) };
+        chooseSolution(screen, "Too loud", "Compress more");
+        child<QPushButton>(screen, "butBoth")->click();
+        QVERIFY(SlotState::of(glb_data.ha1) == held[0]);
+        QVERIFY(SlotState::of(glb_data.ha2) == held[1]);
+        fixture.window->confirmLeavePage("Instrument Page");
+        QCOMPARE(MsgBoxScript::shownTitles(), QStringList { "Save Your Data" });
+        QCOMPARE(fixture.window->undo.undoCount(), steps);
+        glb_data.currentPatientID.clear();
     }
 
     // A program that only the other side has is not changed on this one.

@@ -31,7 +31,7 @@ namespace
 {
 
 // Model 1 has a volume control and no list of its own, model 2 no volume
-// control; models 3 to 6 name the features they offer.
+// control; models 3 to 7 name the features they offer.
 const char modelLibrary[] = R"(<HA-library><family name="F">
   <model><model-id>1</model-id><has-volume-control>1</has-volume-control></model>
   <model><model-id>2</model-id><has-volume-control>0</has-volume-control></model>
@@ -39,6 +39,7 @@ const char modelLibrary[] = R"(<HA-library><family name="F">
   <model><model-id>4</model-id><show-in-config-editor>'Threshold','VC_MAP'</show-in-config-editor></model>
   <model><model-id>5</model-id><show-in-config-editor>'VC_Mode','VC_Analog_Range','VC_Digital_Numsteps','AutoSave_Enable'</show-in-config-editor></model>
   <model><model-id>6</model-id><show-in-config-editor>'VC_Mode','VC_AnalogRange','VC_Startup','Tone_Level'</show-in-config-editor></model>
+  <model><model-id>7</model-id><show-in-config-editor>'VC_Mode','VC_Stepsize'</show-in-config-editor></model>
 </family></HA-library>)";
 
 void writeFile(const QString &path, const QByteArray &text)
@@ -645,6 +646,31 @@ private slots:
             QString("paramIndicator%1").arg(8 * positionOf("Threshold", 0)));
         emit box->activated(3);
         QCOMPARE(glb_data.ha1.configMap[18]["Threshold"], 60);
+    }
+
+    // A VarnellEG whose analog volume control has the range of 10 dB: the
+    // digital mode chosen holds the step at 3 dB, told by the ear, in the
+    // choice's own step, whose undo gives back the analog range.
+    void aModeThatDoesNotTakeTheStepSizeHoldsItInItsStep()
+    {
+        simulate(glb_data.ha1, 19, 7, { "VC_MAP=1", "VC_Mode=0", "VC_Stepsize=4" });
+        window->undo.reset();
+        openEditor();
+        const auto valueBox = [this](const char *key) {
+            return editor->findChild<QComboBox *>(
+                QString("paramIndicator%1").arg(8 * positionOf(key, 0)));
+        };
+        QCOMPARE(valueBox("VC_Stepsize")->currentText(), QString("10 dB"));
+        emit valueBox("VC_Mode")->activated(1);
+        QCOMPARE(glb_data.ha1.configMap[19]["VC_Mode"], 1);
+        QCOMPARE(glb_data.ha1.configMap[19]["VC_Stepsize"], 2);
+        QCOMPARE(MsgBoxScript::shownTitles(),
+            QStringList { "Left Instrument Volume Control Step Changed" });
+        QCOMPARE(window->undo.undoCount(), 2);
+        QCOMPARE(valueBox("VC_Stepsize")->currentText(), QString("3 dB"));
+        window->on_action_Undo_triggered();
+        QCOMPARE(glb_data.ha1.configMap[19]["VC_Mode"], 0);
+        QCOMPARE(glb_data.ha1.configMap[19]["VC_Stepsize"], 4);
     }
 
     void windowMovesByWheelAndRightDrag()

@@ -3,6 +3,7 @@
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/genericamp.h"
+#include "instrument/slotstate.h"
 #include "tests/ui/uiscratchfolder.h"
 #include "ui/finalization/configfeature.h"
 #include "ui/finalization/configfeaturetexts.h"
@@ -247,27 +248,28 @@ private slots:
 
     // A stored step size beyond the present mode's last one is corrected in the
     // instrument's configuration; both values see the correction.
-    void stepSizeBeyondTheModeIsCorrected_data()
+    void aStepSizeIsShownAsStored_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("stored");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("3 while digital") << 1 << 3 << 2;
-        QTest::newRow("4 while digital") << 2 << 4 << 2;
-        QTest::newRow("2 while digital") << 1 << 2 << 2;
-        QTest::newRow("4 while analog") << 0 << 4 << 4;
+        QTest::newRow("3 while digital") << 1 << 3;
+        QTest::newRow("4 while digital") << 2 << 4;
+        QTest::newRow("2 while digital") << 1 << 2;
+        QTest::newRow("4 while analog") << 0 << 4;
     }
-    void stepSizeBeyondTheModeIsCorrected()
+    // Building the feature changes nothing: a step size beyond what the mode
+    // takes is held where it arrives, not where it is shown.
+    void aStepSizeIsShownAsStored()
     {
         QFETCH(int, mode);
         QFETCH(int, stored);
-        QFETCH(int, expected);
         prepare(glb_data.ha1, 19, false,
             { QString("VC_Mode=%1").arg(mode), QString("VC_Stepsize=%1").arg(stored) });
+        const SlotState held = SlotState::of(glb_data.ha1);
         const ConfigFeature feature = featureOf(19, "VC_Stepsize", 0);
-        QCOMPARE(feature.value, expected);
-        QCOMPARE(feature.initialValue, expected);
-        QCOMPARE(glb_data.ha1.configMap[19]["VC_Stepsize"], expected);
+        QCOMPARE(feature.value, stored);
+        QCOMPARE(feature.initialValue, stored);
+        QVERIFY(SlotState::of(glb_data.ha1) == held);
     }
 
     // Slot 1 reads the second instrument only.

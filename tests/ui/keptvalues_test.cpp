@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
@@ -43,6 +44,8 @@
 #include "tests/ui/slotfitting.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/patient/loadsessiondata.h"
+#include "ui/tuning/trimmercontrolmap.h"
+#include "ui/tuning/trimmerknobs.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/undo.h"
 #include "ui/widgets/msgboxscript.h"
@@ -203,6 +206,12 @@ const DeliveredFamily *familyNamed(const QString &name)
             return &family;
     return name == velion4Power.name ? &velion4Power : nullptr;
 }
+
+// The shipped models with trimmers, and the families whose instruments of
+// that model the test places.
+const std::pair<const char *, const char *> trimmerModels[]
+    = { { "V4 Mini", "Velion4" }, { "V4 Power", "Velion4 Power" }, { "H2 Mini", "Halcyra" },
+          { "H450 Comfort", "Halcyra450" }, { "TNR Quiet", "TarnNR" } };
 
 // The ear hook's tubing type; the 3 mm vent, which takes the place of the
 // open dome on it.
@@ -723,6 +732,155 @@ private slots:
         STEP(compareStoredTypes());
     }
 
+    void theTrimmersShownAndEachTickUndoneKeepEveryValue_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const auto &[model, family] : trimmerModels)
+            QTest::newRow(model) << QString(family);
+    }
+    // A shipped model with trimmers, both slots away from what detection gave
+    // them and each trimmer driving a row whose parameter stands elsewhere, as
+    // a stored session may hold it: the tuning page, the trimmer map and the
+    // knobs shown change no value. Then each tick the map takes on either side
+    // (a row for a trimmer, "Not Assigned", the other direction) is one step
+    // of the history, which its undo takes back whole; the map and the knobs
+    // are shown again after each.
+    void theTrimmersShownAndEachTickUndoneKeepEveryValue()
+    {
+        QFETCH(QString, family);
+        STEP(startWith(family));
+        for (int slot = 0; slot < 2; ++slot) {
+            STEP(chooseProgramCount(slot, 2));
+            STEP(switchAutomaticTelecoil(slot));
+        }
+        STEP(road.quickFitAll());
+        for (int slot = 0; slot < 2; ++slot) {
+            moveAwayFromDetected(glb_data.slot(slot));
+            giveEachTrimmerARow(glb_data.slot(slot));
+        }
+        road.window->pushUndo(false);
+        const Kept kept = keptNow();
+        STEP(road.goToPage("btnTuning"));
+        STEP(compareKept(kept, "the tuning page shown"));
+        const int steps = road.window->undo.undoCount();
+        STEP(showTheTrimmers(kept, "the tuning page shown"));
+        QCOMPARE(road.window->undo.undoCount(), steps);
+        auto *knobs = road.find<QPushButton>("butTrimmerKnobs");
+        STEP(FittingRoad::click(knobs));
+        QVERIFY(!saveScreenshot(
+            *road.window, "kept-values-trimmer-knobs-" + QString(QTest::currentDataTag()))
+                     .isEmpty());
+        STEP(FittingRoad::click(knobs));
+        const QStringList ticks = ticksTheMapTakes();
+        QVERIFY(ticks.size() >= 8);
+        for (const QString &tick : ticks) {
+            STEP(undoAndRedo(kept, qPrintable(tick), [this, tick] { tickInTheMap(tick); }));
+            STEP(road.goToPage("btnTuning"));
+            STEP(showTheTrimmers(kept, "the undo of " + tick));
+        }
+        QCOMPARE(road.window->undo.undoCount(), steps);
+    }
+
+    // V4 Mini with trimmer 1 on High Cut, written: the trimmer turned on the
+    // instrument and read on the tuning page brings High Cut to it, as one
+    // step of the history; a read with the trimmer where it was changes
+    // nothing.
+    void aTrimmerTurnedOnTheInstrumentIsFollowedAtTheRead()
+    {
+        STEP(startWith("Velion4"));
+        STEP(road.quickFitAll());
+        STEP(road.goToPage("btnTuning"));
+        GenericAmp &amp = glb_data.ha1;
+        STEP(tickInTheMap("boxPT_110"));
+        QCOMPARE(amp.get_a_config("MAP_HC"), 1);
+        QCOMPARE(amp.get_current_param("High_Cut"), 0);
+        STEP(road.writeBothInstruments());
+        const int steps = road.window->undo.undoCount();
+        const SlotState written = SlotState::of(amp);
+        STEP(FittingRoad::click(road.find<QPushButton>("butReadLeft")));
+        QCOMPARE(differences(written, SlotState::of(amp), instrumentsOwnWords, compared).join("; "),
+            QString());
+        QCOMPARE(road.window->undo.undoCount(), steps);
+
+        auto *instrument
+            = static_cast<platform::Velion4Instrument *>(instruments[0].instrument.get());
+        instrument->memory[34] = uint16_t((instrument->memory[34] & 0xFF00) | 3);
+        instrument->writeChecksums();
+        STEP(FittingRoad::click(road.find<QPushButton>("butReadLeft")));
+        QCOMPARE(differences(written, SlotState::of(amp), instrumentsOwnWords, compared).join("; "),
+            QString("0:High_Cut: 0 -> 3; config:T1_POS: 0 -> 3"));
+        QCOMPARE(road.window->undo.undoCount(), steps + 1);
+    }
+
+    void aStepSizeTheModeDoesNotTakeIsHeldWhereItArrives_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English")
+            << QString() << "Left Instrument Volume Control Step Changed"
+            << "The Left instrument's volume control steps by 1, 2 or 3 dB in the mode chosen. The "
+               "step of 5 dB it was given is not one of them: the Left instrument now steps by 3 "
+               "dB.\n\nChoose another step on the Finalization page if needed.";
+        QTest::newRow("German")
+            << QString("de") << "LS-Schrittweite des linken Hörgeräts geändert"
+            << "Der Lautstärkeregler des linken Hörgeräts regelt im gewählten Modus in Schritten "
+               "von 1, 2 oder 3 dB. Die übergebene Schrittweite von 5 dB gehört nicht dazu: Das "
+               "linke Hörgerät regelt jetzt in Schritten von 3 dB.\n\nWählen Sie bei Bedarf auf "
+               "der Seite Abschluss eine andere Schrittweite.";
+    }
+    // A VarnellEG whose digital volume control holds a step of 5 dB, more than
+    // a digital mode takes: shown on the finalization page as it stands, it
+    // stays. A stored session that holds it, as an older one may: its load
+    // holds the step at 3 dB, tells it once by the ear the slot drives (slot 0
+    // the left one here), and leaves the slot unsaved; the page shows the step
+    // kept and changes nothing.
+    void aStepSizeTheModeDoesNotTakeIsHeldWhereItArrives()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        STEP(startWith("VarnellEG", language));
+        GenericAmp &amp = glb_data.ha1;
+        QVERIFY(amp.drivesLeftEar());
+        amp.set_a_config_short("VC_Mode", 1);
+        amp.set_a_config_short("VC_Stepsize", 4);
+        road.window->pushUndo(false);
+        MsgBoxScript::clear();
+        const Kept kept = keptNow();
+        STEP(road.goToPage("btnFinalization_2"));
+        STEP(compareKept(kept, "the finalization page shown"));
+        road.window->displayNewValues();
+        STEP(compareKept(kept, "the finalization page's values shown anew"));
+        QVERIFY(MsgBoxScript::shown().isEmpty());
+
+        SessionWriter writer(QSqlDatabase::database("connQuillTest"), PageFinalization);
+        QVERIFY(writer.storeSession(glb_data.currentPatientID.toInt(), 1700000000, std::nullopt,
+            glb_data.ha2, glb_data.ha1));
+        amp.set_a_config_short("VC_Stepsize", 0);
+        MsgBoxScript::setObserver([](QDialog &box) {
+            saveScreenshot(box, "kept-values-step-size-notice-" + QString(QTest::currentDataTag()));
+        });
+        STEP(loadTheNewestSession());
+        MsgBoxScript::setObserver({});
+        road.clock.advance(300);
+        QCOMPARE(MsgBoxScript::shownTitles(), QStringList { title });
+        QCOMPARE(MsgBoxScript::shown().first().text, text);
+        QCOMPARE(amp.get_a_config("VC_Mode"), 1);
+        QCOMPARE(amp.get_a_config("VC_Stepsize"), 2);
+        QVERIFY(amp.isDatabaseOutOfSync());
+        const Kept loaded = keptNow();
+        STEP(road.goToPage("btnFinalization_2"));
+        STEP(compareKept(loaded, "the finalization page shown after the load"));
+        QComboBox *combo = nullptr;
+        QTRY_VERIFY((combo = finalizationChoice(0, "VC_Stepsize")) != nullptr);
+        QCOMPARE(combo->currentText(), QString("3 dB"));
+        QCOMPARE(MsgBoxScript::shown().size(), 1);
+        QVERIFY(!saveScreenshot(
+            *road.window, "kept-values-step-size-held-" + QString(QTest::currentDataTag()))
+                     .isEmpty());
+    }
+
 private:
     // The families of the shipped models with a telecoil that the issue's
     // clinician met.
@@ -826,38 +984,16 @@ private:
     }
 
     // What a load sets itself: the families whose coil program is fixed hold
-    // it at 4 after every read and load, whatever the slot held; and on the
-    // program shown, the parameter each trimmer drives follows the trimmer's
-    // stored position (reversed: the parameter's maximum less the position),
-    // the last of the rows that name the trimmer.
+    // it at 4 after every read and load, whatever the slot held. The
+    // parameters that trimmers drive stay as stored.
     Kept keptAfterLoad(const Kept &kept) const
     {
         Kept loaded = kept;
         for (int slot = 0; slot < 2; ++slot) {
-            GenericAmp &amp = glb_data.slot(slot);
-            const int type = amp.ampType();
-            const FamilyValues &family = familyValues(type);
-            QMap<QString, int> &configuration = loaded.states[slot].config;
-            if (family.fixedCoilProgram)
-                configuration["CoilPGM"] = 4;
+            const GenericAmp &amp = glb_data.slot(slot);
+            if (familyValues(amp.ampType()).fixedCoilProgram)
+                loaded.states[slot].config["CoilPGM"] = 4;
             lackedKeysAfterLoad(amp, loaded.states[slot]);
-            if (!road.window->tuningScreen()->trimmerControlMap)
-                continue;
-            QMap<QString, int> &shown
-                = loaded.states[slot].programs[size_t(amp.getActiveProgram())];
-            for (int trimmer = 1; trimmer <= family.trimmers; ++trimmer) {
-                QString driven;
-                for (const TrimmerRow &row : family.trimmerKeys)
-                    if (configuration.value(row.mapKey) == trimmer)
-                        driven = row.parameter;
-                const int position
-                    = configuration.value(QString(family.trimmerKeys.position).arg(trimmer), -1);
-                if (driven.isEmpty() || position < 0 || !shown.contains(driven))
-                    continue;
-                const bool reversed
-                    = configuration.value(QString(family.trimmerKeys.direction).arg(trimmer)) != 0;
-                shown[driven] = reversed ? ampParamMax(type, driven, 10) - position : position;
-            }
         }
         return loaded;
     }
@@ -1194,6 +1330,64 @@ private:
             QCOMPARE(query.value(1).toInt(), amp.getTipVentTypeKrtSide());
             compared += 2;
         }
+    }
+
+    // Row k-1 of the family's trimmer rows on trimmer k, every other row on
+    // none; trimmer 1 forward, the others as they were moved.
+    static void giveEachTrimmerARow(GenericAmp &amp)
+    {
+        const FamilyValues &family = familyValues(amp.ampType());
+        int row = 0;
+        for (const TrimmerRow &trimmed : family.trimmerKeys) {
+            ++row;
+            amp.set_a_config_short(trimmed.mapKey, short(row <= family.trimmers ? row : 0));
+        }
+        amp.set_a_config_short(QString(family.trimmerKeys.direction).arg(1), 0);
+    }
+
+    // The trimmer map shown with its button and closed, then the knobs shown
+    // and hidden with theirs, each compared after it.
+    void showTheTrimmers(const Kept &kept, const QString &after)
+    {
+        STEP(FittingRoad::click(road.find<QPushButton>("butTrimmerMapping")));
+        TrimmerControlMap *map = road.window->tuningScreen()->trimmerControlMap;
+        QVERIFY(map && map->isVisible());
+        STEP(compareKept(kept, qPrintable(after + ", the trimmer map shown")));
+        STEP(FittingRoad::click(map->findChild<QPushButton *>("butClose")));
+        STEP(compareKept(kept, qPrintable(after + ", the trimmer map closed")));
+        auto *knobs = road.find<QPushButton>("butTrimmerKnobs");
+        QVERIFY(knobs->isEnabled());
+        STEP(FittingRoad::click(knobs));
+        QVERIFY(road.window->tuningScreen()->trimmerKnobs1->isVisible());
+        STEP(compareKept(kept, qPrintable(after + ", the knobs shown")));
+        STEP(FittingRoad::click(knobs));
+        STEP(compareKept(kept, qPrintable(after + ", the knobs hidden")));
+    }
+
+    // The names of the map's boxes and radios of both sides that a click
+    // ticks.
+    QStringList ticksTheMapTakes() const
+    {
+        QStringList names;
+        const QRegularExpression pattern("^(boxPT|boxTRM|radDIR)_[12]");
+        for (QAbstractButton *button :
+            road.window->tuningScreen()->trimmerControlMap->findChildren<QAbstractButton *>(
+                pattern))
+            if (button->isCheckable() && !button->isChecked())
+                names << button->objectName();
+        return names;
+    }
+
+    // The trimmer map shown with its button, and its box or radio clicked.
+    void tickInTheMap(const QString &name)
+    {
+        STEP(FittingRoad::click(road.find<QPushButton>("butTrimmerMapping")));
+        TrimmerControlMap *map = road.window->tuningScreen()->trimmerControlMap;
+        QVERIFY(map);
+        auto *tick = map->findChild<QAbstractButton *>(name);
+        QVERIFY2(tick, qPrintable(name));
+        STEP(FittingRoad::click(tick));
+        QVERIFY2(tick->isChecked(), qPrintable(name));
     }
 
     QTemporaryDir root;

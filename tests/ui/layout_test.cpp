@@ -342,6 +342,8 @@ private:
             QTest::newRow(qPrintable("Velion6" + suffix)) << "Velion6" << 1001 << language;
             QTest::newRow(qPrintable("Velion8" + suffix)) << "Velion8" << 23 << language;
         }
+        // The map and the knobs in German, whose texts are the longest.
+        QTest::newRow("Velion4-de-trimmers") << "Velion4" << 21 << QString("de");
     }
     // The Velion4 models with the automatic telecoil, which adds its program's
     // row below the others on the pre-fitting page.

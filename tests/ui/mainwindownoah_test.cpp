@@ -235,6 +235,51 @@ private slots:
         QVERIFY(settings.contains("MainWindow/windowState"));
     }
 
+    void noahsQuestionsAreAnsweredOnlyWithTheirButtons_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char *key :
+            { "Different data", "NoahAcceptToDisconnect", "NoahCanSwitchPatient" })
+            QTest::newRow(key) << QString(key);
+    }
+    // Escape and the window's close leave the question open, so that neither
+    // answers it unchosen: the No pressed after them is its answer. For the
+    // launched session that differs from the instrument, No takes the
+    // session's data, which the instrument lacks until the next write.
+    void noahsQuestionsAreAnsweredOnlyWithTheirButtons()
+    {
+        QFETCH(QString, key);
+        start();
+        GenericAmp &amp = glb_data.ha1;
+        amp.currentAmpType = cadmo;
+        amp.noLiveInstrument = false;
+        amp.fullSerialNumber = "0E00000001";
+        amp.setModelId(3);
+        amp.programMaps[0][cadmo] = { { "Band_x", 2 } };
+        LaunchedSession &session = noah().launchedSession[0];
+        session.ampId = cadmo;
+        session.modelId = 3;
+        session.serialNo = amp.fullSerialNumber;
+        session.tubeType = short(amp.getTubingTypeKrtSide());
+        session.tipType = short(amp.getTipVentTypeKrtSide());
+        session.programParams[0]["Band_x"] = 9;
+        MsgBoxScript::queue(MsgBoxScript::PressEscape);
+        MsgBoxScript::queue(MsgBoxScript::CloseWindow);
+        MsgBoxScript::queue(MsgBoxScript::PressNo);
+        if (key == "Different data")
+            noah().compareWithConnectedInstruments();
+        else if (key == "NoahAcceptToDisconnect")
+            QCOMPARE(noah().askAcceptDisconnect(), 0);
+        else
+            QCOMPARE(noah().askAllowPatientSwitch(), 0);
+        QCOMPARE(MsgBoxScript::shownKeys(), QStringList { key });
+        QCOMPARE(MsgBoxScript::pendingReplies(), 0);
+        if (key == "Different data") {
+            QCOMPARE(amp.get_a_param(0, "Band_x"), 9);
+            QVERIFY(amp.isDeviceOutOfSync());
+        }
+    }
+
     void thePageRequestsShowTheirPages()
     {
         start();

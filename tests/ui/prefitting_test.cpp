@@ -560,6 +560,44 @@ private slots:
         QVERIFY(glb_data.ha1.isATCenabled());
     }
 
+    // Calder keeps its programs' input as "Input_Mode", a key its catalogue
+    // does not name, and has no matrix gain: the rows shown, a program added
+    // with the count chooser, an input chosen and the new program's quick fit
+    // give no program a key the family does not have.
+    void aNewProgramTakesOnlyItsFamilysKeys()
+    {
+        GenericAmp &amp = glb_data.ha1;
+        amp.noLiveInstrument = true;
+        amp.setAmpType(100);
+        amp.restoreDefaults(QString());
+        amp.setProgramCount(2);
+        amp.selectProgram(0, false);
+        const QStringList keys = amp.programMaps[0].value(100).keys();
+        QVERIFY(keys.contains("Input_Mode"));
+        fixture.showPage();
+        PreFitting *panel = fixture.panel(0);
+        QComboBox *count = child<QComboBox>(panel, "cmbNoPrograms");
+        count->setCurrentIndex(2);
+        emit count->activated(2);
+        QCOMPARE(amp.getProgramCount(), 3);
+        QComboBox *input = rowWidget<QComboBox>(panel, "comboProgram2");
+        QVERIFY(input && input->count() > 0);
+        emit input->textActivated(input->itemText(0));
+        QComboBox *environment = rowWidget<QComboBox>(panel, "comboZiderAziProgram_2");
+        QVERIFY(environment);
+        environment->setCurrentText("Car Noise");
+        emit environment->textActivated(environment->currentText());
+        // The environment the fit chose is a key of the family's stored programs.
+        QCOMPARE(amp.get_a_param(2, "EnvMod"), 4);
+        for (int program = 0; program < 5; ++program) {
+            QStringList added;
+            for (const QString &key : amp.programMaps[size_t(program)].value(100).keys())
+                if (!keys.contains(key) && key != "EnvMod")
+                    added << QString("program %1: %2").arg(program).arg(key);
+            QCOMPARE(added.join("; "), QString());
+        }
+    }
+
     // An append beyond the last free program is refused with a message.
     void appendBeyondTheMaximum()
     {

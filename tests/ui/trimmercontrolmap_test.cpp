@@ -6,11 +6,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
 #include "instrument/genericamp.h"
+#include "instrument/slotstate.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/tuningscreenfixture.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -294,39 +296,88 @@ private slots:
         QCOMPARE(map->assignedParams(1), (QList<int> { 0, -1, -1, -1 }));
     }
 
-    // Forward the position, reverse the maximum less the position; a missing
-    // position and the row that names no parameter change nothing.
+    // An assigned parameter follows its trimmer in the assignment's own step:
+    // forward the position, reverse the maximum less the position, and a new
+    // direction turns it at once; a missing position leaves it as it is.
     void parametersFollowTheirTrimmers()
     {
         simulate(glb_data.ha1, 21);
         GenericAmp &amp = glb_data.ha1;
-        amp.set_a_config_short("MAP_LC", 1);
-        amp.set_a_config_short("MAP_MPO", 2);
         amp.set_a_config_short("T1_POS", 3);
         amp.set_a_config_short("T2_POS", 2);
         amp.set_a_config_short("T2_DIR", 1);
         map = std::make_unique<TrimmerControlMap>(nullptr);
-        map->updateParams();
+        box("boxPT_111")->click();
         QCOMPARE(amp.get_current_param("Low_Cut"), 3);
+        box("boxPT_122")->click();
         QCOMPARE(amp.get_current_param("MPO_level"), ampParamMax(21, "MPO_level", 10) - 2);
+        radio("radDIR_120")->click();
+        QCOMPARE(amp.get_a_config("T2_DIR"), 0);
+        QCOMPARE(amp.get_current_param("MPO_level"), 2);
         amp.configMap[21].remove("T1_POS");
-        amp.set_current_param("Low_Cut", 1);
-        map->updateParams();
-        QCOMPARE(amp.get_current_param("Low_Cut"), 1);
+        amp.set_current_param("High_Cut", 1);
+        box("boxPT_110")->click();
+        QCOMPARE(amp.get_a_config("MAP_HC"), 1);
+        QCOMPARE(amp.get_a_config("MAP_LC"), 0);
+        QCOMPARE(amp.get_current_param("High_Cut"), 1);
     }
 
     void theNaRowWritesNoParameter()
     {
         simulate(glb_data.ha1, 2);
         GenericAmp &amp = glb_data.ha1;
-        amp.set_a_config_short("TG_MAP", 1);
         amp.set_a_config_short("trim_pos_1", 4);
         map = std::make_unique<TrimmerControlMap>(nullptr);
-        map->updateParams();
+        box("boxPT_118")->click();
+        QCOMPARE(amp.get_a_config("TG_MAP"), 1);
         QVERIFY(!amp.programMaps[0].value(2).contains("NA"));
     }
 
-    // On the tuning screen: a tick is one undo step, and Close sets the knobs
+    // Showing the map, refreshing it and the knobs button change no value and
+    // make no step, though the stored parameters stand elsewhere than the
+    // trimmers that drive them.
+    void showingTheMapAndTheKnobsChangesNothing()
+    {
+        for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
+            simulate(*amp, 21);
+            amp->modelId = 7;
+            amp->set_a_config_short("MAP_HC", 1);
+            amp->set_a_config_short("MAP_TK", 2);
+            amp->set_a_config_short("T1_POS", 2);
+            amp->set_a_config_short("T2_POS", 1);
+            amp->set_a_config_short("T2_DIR", 1);
+            amp->set_current_param("High_Cut", 1);
+            amp->set_current_param("threshold", 4);
+        }
+        const auto heldNow = [] {
+            return std::array<SlotState, 2> { SlotState::of(glb_data.ha1),
+                SlotState::of(glb_data.ha2) };
+        };
+        const std::array<SlotState, 2> held = heldNow();
+        Tuning &tuning = fixture.showTuning();
+        const int steps = fixture.window->undo.undoCount();
+        QPushButton *mapping = child<QPushButton>(tuning, "butTrimmerMapping");
+        QPushButton *knobs = child<QPushButton>(tuning, "butTrimmerKnobs");
+        mapping->click();
+        tuning.trimmerControlMap->findChild<QPushButton *>("butClose")->click();
+        QVERIFY(knobs->isEnabled());
+        knobs->click();
+        QVERIFY(tuning.trimmerKnobs1->isVisible());
+        knobs->click();
+        mapping->click();
+        knobs->click();
+        tuning.updateTrimmerKnobs();
+        QCOMPARE(glb_data.ha1.get_current_param("High_Cut"), 1);
+        QCOMPARE(glb_data.ha2.get_current_param("threshold"), 4);
+        QVERIFY(heldNow() == held);
+        QCOMPARE(fixture.window->undo.undoCount(), steps);
+        glb_data.ha1.modelId = 0;
+        glb_data.ha2.modelId = 0;
+    }
+
+    // On the tuning screen: a tick is one undo step with the parameter that
+    // follows the trimmer, and so is a tick that moves the trimmer to another
+    // row; an undo gives back the row and the parameter; Close sets the knobs
     // button by whether a trimmer is assigned.
     void onTheTuningScreen()
     {
@@ -334,16 +385,43 @@ private slots:
         simulate(glb_data.ha2, 21);
         glb_data.ha1.modelId = 7;
         glb_data.ha2.modelId = 7;
+        GenericAmp &amp = glb_data.ha2;
+        amp.set_a_config_short("T1_POS", 2);
+        amp.set_current_param("Low_Cut", 0);
+        amp.set_current_param("High_Cut", 3);
         Tuning &tuning = fixture.showTuning();
         TrimmerControlMap *dialog = tuning.trimmerControlMap;
         QVERIFY(dialog);
         QPushButton *knobsButton = child<QPushButton>(tuning, "butTrimmerKnobs");
         child<QPushButton>(tuning, "butTrimmerMapping")->click();
         QVERIFY(dialog->isVisible());
-        const int steps = fixture.window->undo.stackDescriptions().size();
+        const int steps = fixture.window->undo.undoCount();
+        // With the mouse: the group clears the box ticked before first.
+        QTest::mouseClick(dialog->findChild<QCheckBox *>("boxPT_211"), Qt::LeftButton);
+        QCOMPARE(amp.get_a_config("MAP_LC"), 1);
+        QCOMPARE(amp.get_current_param("Low_Cut"), 2);
+        QCOMPARE(fixture.window->undo.undoCount(), steps + 1);
+        QTest::mouseClick(dialog->findChild<QCheckBox *>("boxPT_210"), Qt::LeftButton);
+        QCOMPARE(amp.get_a_config("MAP_LC"), 0);
+        QCOMPARE(amp.get_a_config("MAP_HC"), 1);
+        QCOMPARE(amp.get_current_param("High_Cut"), 2);
+        QCOMPARE(fixture.window->undo.undoCount(), steps + 2);
+        fixture.window->on_action_Undo_triggered();
+        QCOMPARE(amp.get_a_config("MAP_HC"), 0);
+        QCOMPARE(amp.get_a_config("MAP_LC"), 1);
+        QCOMPARE(amp.get_current_param("High_Cut"), 3);
+        // The open map and the knobs show what the undo restored.
+        QVERIFY(dialog->findChild<QCheckBox *>("boxPT_211")->isChecked());
+        QVERIFY(!dialog->findChild<QCheckBox *>("boxPT_210")->isChecked());
+        QVERIFY(dialog->findChild<QCheckBox *>("boxPT_220")->isCheckable());
+        QCOMPARE(
+            tuning.trimmerKnobs2->findChild<QLabel *>("lbl_T1Param")->text(), QString("Low Cut"));
+        fixture.window->on_action_Undo_triggered();
+        QCOMPARE(amp.get_a_config("MAP_LC"), 0);
+        QCOMPARE(amp.get_current_param("Low_Cut"), 0);
+        child<QPushButton>(tuning, "butTrimmerMapping")->click();
         dialog->findChild<QCheckBox *>("boxPT_211")->click();
-        QCOMPARE(glb_data.ha2.get_a_config("MAP_LC"), 1);
-        QCOMPARE(fixture.window->undo.stackDescriptions().size(), steps + 1);
+        QCOMPARE(fixture.window->undo.undoCount(), steps + 1);
         dialog->findChild<QPushButton *>("butClose")->click();
         QVERIFY(dialog->isHidden());
         QVERIFY(knobsButton->isEnabled());

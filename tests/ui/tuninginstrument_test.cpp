@@ -119,11 +119,22 @@ private slots:
         QCOMPARE(stackPage(tuning, "stackedWidgetStatusHa2"), rightWritten ? 0 : 1);
     }
 
-    // The notice that asks for the write, as a pre-fitting change gives it,
-    // stays while an instrument lacks a change and goes once both hold theirs.
-    void theWriteNoticeGoesOnceBothInstrumentsAreWritten()
+    void theWriteNoticeGoesOnceBothInstrumentsHoldTheChange_data()
     {
+        QTest::addColumn<QString>("buttons");
+        QTest::newRow("written") << "butWrite";
+        QTest::newRow("read back") << "butRead";
+    }
+    // The notice that asks for the write, as a pre-fitting change gives it,
+    // stays while an instrument lacks a change and goes once both hold what
+    // the slots hold: written, or read back, which gives the slots what the
+    // instruments hold. A client switch or a step that changes nothing then
+    // brings back no notice.
+    void theWriteNoticeGoesOnceBothInstrumentsHoldTheChange()
+    {
+        QFETCH(QString, buttons);
         Tuning &tuning = showTuning();
+        tuning.setUnlinked(true);
         for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
             amp->set_current_param("BEQ1_gain", amp->get_current_param("BEQ1_gain") + 1);
             amp->setDeviceSync(false);
@@ -134,15 +145,16 @@ private slots:
             = "Parameters Changed: please Load and Lock your instrument before going to next page.";
         QCOMPARE(window.statusTip(), notice);
 
-        child<QPushButton>(tuning, "butWriteLeft")->click();
+        tuning.findChild<QPushButton *>(buttons + "Left")->click();
         QVERIFY(!glb_data.ha1.isDeviceOutOfSync());
         QCOMPARE(window.statusTip(), notice);
 
-        child<QPushButton>(tuning, "butWriteRight")->click();
+        tuning.findChild<QPushButton *>(buttons + "Right")->click();
         QVERIFY(!glb_data.ha2.isDeviceOutOfSync());
         QCOMPARE(window.statusTip(), QString());
-        // A client switch now brings back no notice.
         window.setTitlePatientName("Zoe Zimmer");
+        QCOMPARE(window.statusTip(), QString());
+        window.pushUndo(true);
         QCOMPARE(window.statusTip(), QString());
     }
 

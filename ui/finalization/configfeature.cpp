@@ -61,8 +61,7 @@ ConfigFeature::ConfigFeature(int ampType, const QString &key, const QString &lab
     , slot(slot)
 {
     value = currentIndex();
-    // Sees any correction the first call made.
-    initialValue = currentIndex();
+    initialValue = value;
     this->minValue = minValue;
     this->maxValue = maxValue;
     this->stepSize = stepSize;
@@ -99,7 +98,7 @@ const ScreenRules &ConfigFeature::rules() const
     return familyValues(ampType).screens;
 }
 
-short ConfigFeature::currentIndex()
+short ConfigFeature::currentIndex() const
 {
     if (key == QLatin1String("VC_Startup") && rules().vcStartBySource) {
         const short position = short(cfg("VC_Startup"));
@@ -113,13 +112,6 @@ short ConfigFeature::currentIndex()
     } else if (key == QLatin1String("VC_NumSteps")) {
         if (vcModeAnalog())
             return 0;
-    } else if (key == QLatin1String("VC_Stepsize")) {
-        const short stored = short(cfg("VC_Stepsize"));
-        const short last = vcModeAnalog() ? 4 : 2;
-        if (stored <= last)
-            return stored;
-        instrument().set_a_config_short("VC_Stepsize", last);
-        return last;
     }
     return short(cfg(key));
 }

@@ -15,9 +15,9 @@ struct ScreenRules;
 // and another current value by configuration. Owners build their features anew
 // whenever the configuration may have changed.
 //
-// Building a feature may correct the instrument's stored "VC_Stepsize" when it is
-// beyond the last value valid in the present volume-control mode; nothing else is
-// ever changed.
+// Building a feature changes nothing: a "VC_Stepsize" beyond what the volume
+// control's mode takes is held where it arrives (GenericAmp::holdVcStepSize)
+// and shown as it stands otherwise.
 struct ConfigFeature {
     // The fields of one catalogue record (key, display name, class, minimum,
     // maximum, step, value labels) and the slot: 0 is ha1, any other value ha2.
@@ -45,7 +45,7 @@ struct ConfigFeature {
     QStringList promptModeTexts() const;
 
 private:
-    short currentIndex();
+    short currentIndex() const;
     int valueCount() const;
     QString displayName() const;
     QStringList valueTexts() const;

@@ -309,6 +309,9 @@ void Finalization::when_comboConfigFeature_activated(int whichValueIndex)
 void Finalization::applyChoice(GenericAmp &target, int targetSide, const QString &key, short value)
 {
     target.set_a_config_short(key, value);
+    // A mode that does not take the step size stored holds it, in this step.
+    if (key == QLatin1String("VC_Mode"))
+        target.holdVcStepSize();
     if (!target.noLiveInstrument && containsVc(key) && glb_mainWindow)
         glb_mainWindow->VC_Control_Message(targetSide, glb_mainWindow);
     target.updateDriverIfAutoLoad();

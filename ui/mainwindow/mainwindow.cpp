@@ -78,6 +78,10 @@ MainWindow::MainWindow(QWidget *parent)
     buildScreens();
     connectTitleUpdates();
     connectUndoHistory();
+    // The write notice goes once both instruments hold what the slots hold,
+    // whatever brought them into step: a write, or a read of the instruments.
+    for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 })
+        connect(amp, &GenericAmp::ampDirt, this, &MainWindow::dropWriteNoticeIfDone);
     connect(
         ui->mainScreen, &QStackedWidget::currentChanged, this, &MainWindow::screenChangeRequested);
     connect(ui->menuSize, &QMenu::aboutToShow, this, &MainWindow::enableSizesThatFit);

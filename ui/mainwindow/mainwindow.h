@@ -113,7 +113,8 @@ public:
     // a language switch; the write notice stays while an instrument lacks a
     // change.
     void clearStatusNote();
-    // The write notice goes once both instruments hold every change.
+    // The write notice goes once both instruments hold every change, as a
+    // write or a read leaves them.
     void dropWriteNoticeIfDone();
     // The user's own folder for database copies, made for the user only.
     QString backupFolder() const;
@@ -317,6 +318,9 @@ private:
     void runExitSequence();
     void noahLaunchMessage(const QString &key, const QString &title, const QString &text);
     void connectUndoHistory();
+    // The trimmer map and the knobs show the configuration an undo or a redo
+    // restored.
+    void showRestoredTrimmers();
     void buildLanguageMenu();
     void chooseInterface(QAction *chosen, int code);
     void storeTheme(const QString &name);

@@ -11,11 +11,15 @@
 #include "ui/tuning/freqtable.h"
 #include "ui/tuning/tuning.h"
 
+// A step that changed nothing (an adviser's solution at the limits, say) is
+// no change the user was asked about: the answer given stands.
 void MainWindow::pushUndo(bool refresh)
 {
+    const int steps = undo.undoCount();
     undo.store();
     emit populateUndoStack(undo.stackDescriptions());
-    changesHandled = false;
+    if (undo.undoCount() != steps)
+        changesHandled = false;
     if (refresh)
         displayNewValues();
 }
@@ -46,5 +50,6 @@ void MainWindow::displayNewValues()
 void MainWindow::undoAll()
 {
     undo.undoAll();
+    showRestoredTrimmers();
     emit populateUndoStack(undo.stackDescriptions());
 }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 
+#include "ui/tuning/tuning.h"
 #include "ui/tuning/undostackdisplay.h"
 #include "ui/widgets/fittingpage.h"
 #include "ui_mainwindow.h"
@@ -31,13 +32,23 @@ void MainWindow::resetUndoHistory()
 void MainWindow::on_action_Undo_triggered()
 {
     undo.restore();
+    showRestoredTrimmers();
     publishUndoStack(undo.stackDescriptions());
 }
 
 void MainWindow::on_action_Redo_triggered()
 {
     undo.redo();
+    showRestoredTrimmers();
     publishUndoStack(undo.stackDescriptions());
+}
+
+// Left as they were, the map's ticks would name rows the configuration no
+// longer gives the trimmers, and the next tick would clear a row nobody chose.
+void MainWindow::showRestoredTrimmers()
+{
+    if (Tuning *tuning = tuningScreen())
+        tuning->updateTrimmerKnobs();
 }
 
 // The window, made at the first use, lives as long as the main window.

@@ -150,7 +150,6 @@ void WindowScreenServices::databaseUnreadable(const QString &reason)
 
 void WindowScreenServices::instrumentWritten(int)
 {
-    window.dropWriteNoticeIfDone();
     if (FinalizationScreen *screen = window.finalizationScreen())
         screen->updatePromptControls();
 }

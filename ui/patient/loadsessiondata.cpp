@@ -185,9 +185,11 @@ void LoadSessionData::updateDatabaseSync()
 {
     if (!lastLoadSucceeded)
         return;
+    // A slot whose load held or lost a stored value holds other values than
+    // the session: it stays unsaved.
     for (GenericAmp *amp : { &glb_data.ha1, &glb_data.ha2 }) {
         if (amp->ampType() != -1)
-            amp->setDatabaseSync(true);
+            amp->setDatabaseSync(!amp->paramsDifferFromDatabase);
     }
 }
 

@@ -58,6 +58,15 @@ QString gainParameter(const GenericAmp &amp)
     return amp.fittingFamily().matrixGainKey;
 }
 
+// A program takes only keys of its own family's catalogue: Calder's, which
+// names none, keeps its input as "Input_Mode" and has no "input_mux" or
+// "matrix_gain" to be given.
+void setFamilyParam(GenericAmp &amp, int program, const QString &key, int value)
+{
+    if (findAmpParameter(amp.ampType(), key))
+        amp.set_a_param(short(program), key, value);
+}
+
 } // namespace
 
 void PreFitting::populate_programs()
@@ -189,7 +198,7 @@ void PreFitting::addProgramRow(int program, const QStringList &inputs)
     // A stored input the chooser does not offer becomes the first one offered,
     // so that the program holds the input the row shows.
     if (index < 0 && type != -1 && !inputs.isEmpty())
-        pHaMySide->set_a_param(short(program), key,
+        setFamilyParam(*pHaMySide, program, key,
             ampParamTrLabelIndex(type, key, switch_TC_DAI_Special(inputs.first())));
     input->installEventFilter(this);
     input->setFocusPolicy(Qt::NoFocus);
@@ -233,11 +242,11 @@ void PreFitting::when_comboProgramInput_activated(const QString &input)
     const int program = senderRowNumber();
     const int type = pHaMySide->ampType();
     const QString key = inputParameter(*pHaMySide);
-    pHaMySide->set_a_param(
-        short(program), key, ampParamTrLabelIndex(type, key, switch_TC_DAI_Special(input)));
+    setFamilyParam(
+        *pHaMySide, program, key, ampParamTrLabelIndex(type, key, switch_TC_DAI_Special(input)));
     pHaMySide->setPreampGainsForInput(short(program));
     const QString gain = gainParameter(*pHaMySide);
-    pHaMySide->set_a_param(short(program), gain, pHaMySide->get_a_param(program, gain));
+    setFamilyParam(*pHaMySide, program, gain, pHaMySide->get_a_param(program, gain));
     renewInputResponse(program);
     updateGraph();
     recordChange(false);
@@ -342,7 +351,7 @@ void PreFitting::addProgram(int whichSide, int sourceProgram)
             amp.enableATC(false);
         amp.setProgramCount(count);
         const int added = amp.getProgramCountNonATC() - 1;
-        amp.set_a_param(short(added), inputParameter(amp),
+        setFamilyParam(amp, added, inputParameter(amp),
             pHaMySide->get_a_param(sourceProgram, inputParameter(*pHaMySide)));
         if (atc)
             amp.enableATC(true);

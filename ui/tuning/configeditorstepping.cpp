@@ -52,6 +52,9 @@ void ConfigEditor::applyValue(int slot, const QString &key, int value)
     if (amp.ampType() == -1)
         return;
     amp.set_a_config_short(key, short(value));
+    // A mode that does not take the step size stored holds it, in this step.
+    if (key == QLatin1String("VC_Mode"))
+        amp.holdVcStepSize();
     if (!amp.noLiveInstrument && key.contains(QLatin1String("vc"), Qt::CaseInsensitive)
         && glb_mainWindow)
         glb_mainWindow->VC_Control_Message(slot, this);

@@ -1,5 +1,6 @@
 #include "ui/tuning/trimmercontrolmap.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QRadioButton>
@@ -139,16 +140,16 @@ void TrimmerControlMap::readSide(int side)
     }
 }
 
+// Shown, the map changes no value: a parameter follows its trimmer only in
+// the user's own step, an assignment, a direction or a trimmer turned and read
+// (followTrimmer).
 void TrimmerControlMap::updateTrimMapData()
 {
-    {
-        const QScopedValueRollback<bool> showing(showingStored, true);
-        for (int side : { 1, 2 }) {
-            if (isPresent(side))
-                updateSide(side);
-        }
+    const QScopedValueRollback<bool> showing(showingStored, true);
+    for (int side : { 1, 2 }) {
+        if (isPresent(side))
+            updateSide(side);
     }
-    updateParams();
 }
 
 // Ticks what the configuration holds now, tells the knobs, and drops the
@@ -179,36 +180,49 @@ void TrimmerControlMap::updateSide(int side)
     }
 }
 
-void TrimmerControlMap::updateParams()
-{
-    for (int side : { 1, 2 }) {
-        if (isPresent(side))
-            updateSideParams(side);
-    }
-}
-
-// Each assigned parameter follows its trimmer: the position, or the
-// parameter's maximum less the position for a reversed trimmer. A position the
-// configuration lacks, and a row naming no parameter of the program, leave the
-// program as it is.
-void TrimmerControlMap::updateSideParams(int side)
+// The parameter trimmer k of the side drives follows it: the position, or
+// the parameter's maximum less the position for a reversed trimmer. A
+// trimmer that drives nothing, a position the configuration lacks and a row
+// naming no parameter of the program leave the program as it is.
+void TrimmerControlMap::followTrimmer(int side, int trimmer)
 {
     GenericAmp &amp = glb_data.slot(side - 1);
-    const QList<int> &assigned = assignedList(side);
-    for (int k = 1; k <= assigned.size(); ++k) {
-        const int p = assigned.at(k - 1);
-        if (p == -1)
+    const int p = assignedList(side).value(trimmer - 1, -1);
+    if (p < 0 || trimmer > dirKeys.size())
+        return;
+    const QString &param = trimmerMap.at(p).param;
+    const int position = readTrimPosition(short(side), short(trimmer));
+    if (position < 0
+        || !amp.programMaps[size_t(amp.activeProgram)].value(amp.ampType()).contains(param))
+        return;
+    const int value = amp.get_a_config(dirKeys.at(trimmer - 1)) == 0
+        ? position
+        : ampParamMax(amp.ampType(), param, 10) - position;
+    amp.set_current_param(param, value);
+}
+
+QList<int> TrimmerControlMap::trimmerPositions(int side)
+{
+    QList<int> positions;
+    for (int k = 1; k <= numberOfTrimmers; ++k)
+        positions << readTrimPosition(short(side), short(k));
+    return positions;
+}
+
+bool TrimmerControlMap::followTurnedTrimmers(int side, const QList<int> &before)
+{
+    if (!isPresent(side))
+        return false;
+    const QList<int> now = trimmerPositions(side);
+    bool followed = false;
+    for (int k = 1; k <= now.size(); ++k) {
+        if (now.at(k - 1) == before.value(k - 1, now.at(k - 1))
+            || assignedList(side).value(k - 1, -1) < 0)
             continue;
-        const QString &param = trimmerMap.at(p).param;
-        const int position = readTrimPosition(short(side), short(k));
-        if (position < 0
-            || !amp.programMaps[size_t(amp.activeProgram)].value(amp.ampType()).contains(param))
-            continue;
-        const int value = amp.get_a_config(dirKeys.at(k - 1)) == 0
-            ? position
-            : ampParamMax(amp.ampType(), param, 10) - position;
-        amp.set_current_param(param, value);
+        followTrimmer(side, k);
+        followed = true;
     }
+    return followed;
 }
 
 int TrimmerControlMap::readTrimPosition(short side, short trimmer)
@@ -229,19 +243,30 @@ void TrimmerControlMap::whenCheckBoxPT_stateChanged(int state)
     QList<int> &assigned = assignedList(box.side);
     if (state == Qt::Unchecked) {
         allowTrimmersForThisParam(box.side, box.x);
-        setConfigMap(box.side, 0, box.x);
+        // A row ticked in the column takes the trimmer over in its own step.
+        if (!takenByAnotherRow(box.side, box.trimmer))
+            setConfigMap(box.side, 0, box.x);
         // A tick of another row in the column has already taken the trimmer.
         if (assigned.value(box.trimmer - 1) == box.x)
             assigned[box.trimmer - 1] = -1;
     } else if (state == Qt::Checked) {
         disallowTrimmersForThisParam(box.side, box.trimmer, box.x);
-        setConfigMap(box.side, box.trimmer, box.x);
         if (box.trimmer - 1 < assigned.size())
             assigned[box.trimmer - 1] = box.x;
+        setConfigMap(box.side, box.trimmer, box.x);
         emitAssignment(
             box.side, box.trimmer, trimmerMap.at(box.x).param, trimmerMap.at(box.x).paramName);
         refreshSideTable(box.side);
     }
+}
+
+// While the group clears the box, the box it clears it for is ticked already.
+bool TrimmerControlMap::takenByAnotherRow(int side, int trimmer) const
+{
+    if (!isSide(side) || trimmer < 1 || trimmer > 4 || !trimmerGroups[side - 1][trimmer - 1])
+        return false;
+    const QAbstractButton *ticked = trimmerGroups[side - 1][trimmer - 1]->checkedButton();
+    return ticked && ticked->objectName().startsWith(QLatin1String("boxPT_"));
 }
 
 void TrimmerControlMap::whenRadioDIRButtonToogled(bool state)
@@ -328,6 +353,8 @@ void TrimmerControlMap::setTRMBoxChecked(int box_id)
         box->setChecked(true);
 }
 
+// A trimmer given to a row is one step: the row that it drove before lets it
+// go, and the row's parameter follows it.
 void TrimmerControlMap::setConfigMap(int side, int trimmer, int param)
 {
     if (showingStored)
@@ -335,11 +362,19 @@ void TrimmerControlMap::setConfigMap(int side, int trimmer, int param)
     if (isSide(side)) {
         GenericAmp &amp = glb_data.slot(side - 1);
         amp.set_a_config_short(trimmerMap.at(param).mapKey, short(trimmer));
+        if (trimmer > 0) {
+            for (int p = 0; p < trimmerMap.size(); ++p) {
+                if (p != param && amp.get_a_config(trimmerMap.at(p).mapKey) == trimmer)
+                    amp.set_a_config_short(trimmerMap.at(p).mapKey, 0);
+            }
+            followTrimmer(side, trimmer);
+        }
         amp.updateDriverIfAutoLoad();
     }
     pushUndo();
 }
 
+// The parameter the trimmer drives turns with the new direction in the same step.
 void TrimmerControlMap::setConfigDIR(int side, int trimmer, int rotation)
 {
     if (showingStored)
@@ -347,6 +382,7 @@ void TrimmerControlMap::setConfigDIR(int side, int trimmer, int rotation)
     if (isSide(side) && trimmer >= 1 && trimmer <= dirKeys.size()) {
         GenericAmp &amp = glb_data.slot(side - 1);
         amp.set_a_config_short(dirKeys.at(trimmer - 1), short(rotation));
+        followTrimmer(side, trimmer);
         amp.updateDriverIfAutoLoad();
     }
     pushUndo();

@@ -41,6 +41,11 @@ public:
     {
         return side == 1 ? assignedParams1 : assignedParams2;
     }
+    // Entry k-1: where trimmer k of the side stands.
+    QList<int> trimmerPositions(int side);
+    // After a read: the parameters of the side's assigned trimmers that stand
+    // elsewhere than before follow them; true when any did.
+    bool followTurnedTrimmers(int side, const QList<int> &before);
 
 signals:
     void trimmerAssignChanged1(int trimmer, const QString &param, const QString &paramName);
@@ -48,7 +53,6 @@ signals:
 
 public slots:
     void updateTrimMapData();
-    void updateParams();
     int readTrimPosition(short side, short trimmer);
     void whenCheckBoxPT_stateChanged(int state);
     void whenRadioDIRButtonToogled(bool state);
@@ -84,7 +88,8 @@ private:
     void finishGrid(int side);
     void readSide(int side);
     void updateSide(int side);
-    void updateSideParams(int side);
+    void followTrimmer(int side, int trimmer);
+    bool takenByAnotherRow(int side, int trimmer) const;
     void emitAssignment(int side, int trimmer, const QString &param, const QString &paramName);
     void refreshSideTable(int side);
     void tellKnobsButton();

@@ -116,7 +116,9 @@ void TrimmerKnobs::trimmerAssignedChanged(
             labels[k]->setText(paramName);
         } else {
             frames[k]->show();
-            labels[k]->setText(paramName);
+            // Named as the trimmer map names its row, in the language in use.
+            labels[k]->setText(
+                QCoreApplication::translate("AmpParameter", paramName.toUtf8().constData()));
             frames[k]->resize(frames[k]->sizeHint());
             dials[k]->setMaximum(getMaxValueForParam(param));
         }

@@ -1,6 +1,7 @@
 #ifndef UI_TUNING_TUNING_H
 #define UI_TUNING_TUNING_H
 
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -149,6 +150,8 @@ private:
     void chooseGraphType(int side);
     void writeInstrument(int side);
     void readInstrument(int side);
+    QList<int> trimmerPositions(int side) const;
+    void followTurnedTrimmers(const QList<int> (&before)[2]);
     void updateTrimmerButtons();
 
     Ui_Tuning *ui;

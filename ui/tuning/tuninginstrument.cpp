@@ -86,6 +86,7 @@ void Tuning::readInstrument(int side)
     VCPositionIndicator *ownIndicator = side == 0 ? vcIndicatorLeft : vcIndicatorRight;
     VCPositionIndicator *otherIndicator = side == 0 ? vcIndicatorRight : vcIndicatorLeft;
     bool failed[2] = {};
+    const QList<int> positions[2] = { trimmerPositions(1), trimmerPositions(2) };
     if (isPresent(side)) {
         progress.next();
         failed[side] = !readSlot(glb_data.slot(side));
@@ -94,8 +95,6 @@ void Tuning::readInstrument(int side)
         // instrument that does not answer.
         static_cast<void>(glb_data.slot(side).Read_TubeTipTypes());
         progress.next();
-        if (trimmerControlMap)
-            trimmerControlMap->updateTrimMapData();
         if (ownKnobs)
             ownKnobs->readTrimPositions();
         progress.next();
@@ -120,6 +119,7 @@ void Tuning::readInstrument(int side)
         if (otherKnobs)
             otherKnobs->readTrimPositions();
     }
+    followTurnedTrimmers(positions);
     if (glb_mainWindow)
         glb_mainWindow->instrumentScreen()->checkCouplerType(true);
     setSliderProperties();
@@ -129,6 +129,25 @@ void Tuning::readInstrument(int side)
         ownIndicator->updateDisplay();
     if (glb_mainWindow)
         glb_mainWindow->reportUnreadInstruments(failed[0], failed[1]);
+}
+
+QList<int> Tuning::trimmerPositions(int side) const
+{
+    return trimmerControlMap ? trimmerControlMap->trimmerPositions(side) : QList<int>();
+}
+
+// A trimmer turned on the instrument, as the read shows it, is the user's step:
+// the parameter it drives follows it, as one step of the history.
+void Tuning::followTurnedTrimmers(const QList<int> (&before)[2])
+{
+    if (!trimmerControlMap)
+        return;
+    trimmerControlMap->updateTrimMapData();
+    bool followed = false;
+    for (int side : { 1, 2 })
+        followed = trimmerControlMap->followTurnedTrimmers(side, before[side - 1]) || followed;
+    if (followed && glb_mainWindow)
+        glb_mainWindow->pushUndo(true);
 }
 
 void Tuning::synchronizedNotification(bool)

@@ -262,6 +262,9 @@ int MsgBox::question(const QString &key, QWidget *parent, const QString &title, 
     MsgBox box(parent, showDontShow);
     box.prepare(key, 4, title, text, withCloseButton);
     box.arrangeButtons(Kind::YesNo, { yesText, noText });
+    // A question without a close button is answered with one of its buttons
+    // only: Escape or a close would answer it with neither.
+    box.preventClose = !withCloseButton;
     if (noByDefault) {
         box.ui->btnBoxNo->setDefault(true);
         box.ui->btnBoxNo->setFocus();

@@ -28,6 +28,7 @@ public:
         const QString &text, bool showDontShow);
     static bool warning(const QString &key, QWidget *parent, const QString &title,
         const QString &text, bool showDontShow);
+    // Without the close button Escape and closing the window are refused too.
     // With noByDefault, No is the default button and has the focus, so that
     // Return or Space does not take a step that cannot be undone.
     static int question(const QString &key, QWidget *parent, const QString &title,

@@ -174,9 +174,9 @@ TEST_F(BriskoExportsTest, RangeChecksOfTheRecords)
     EXPECT_EQ(stored.CC_ratio[2], -5);
 
     Brisko_Config config {};
-    config.VC_Range = 6;
+    config.VC_Range = 8;
     EXPECT_EQ(BRISKO(Brisko_Set_config)(1, &config), 3);
-    config.VC_Range = 5;
+    config.VC_Range = 7;
     config.MANF_reserve_7 = 65536;
     EXPECT_EQ(BRISKO(Brisko_Set_config)(1, &config), 3);
     config.MANF_reserve_7 = 65535;

@@ -242,12 +242,14 @@ TEST(BriskoRanges, ReadLimitsAreWhatTheSettersAccept)
 {
     Brisko_Params params {};
     params.CA_threshold[0] = 7;
+    params.CA_threshold[1] = 8;
     params.time_const[1] = 31;
     params.matrix_gain[3] = 49;
     params.matrix_gain[4] = 49;
     params.BEQ1_gain[2] = -3;
     clampParams(params);
-    EXPECT_EQ(params.CA_threshold[0], 6);
+    EXPECT_EQ(params.CA_threshold[0], 7) << "all three bits of the field are kept";
+    EXPECT_EQ(params.CA_threshold[1], 7);
     EXPECT_EQ(params.time_const[1], 15);
     EXPECT_EQ(params.matrix_gain[3], 47);
     EXPECT_EQ(params.matrix_gain[4], 49) << "program 4 is not limited";
@@ -260,7 +262,7 @@ TEST(BriskoRanges, ReadLimitsAreWhatTheSettersAccept)
     config.reserved2 = -1;
     config.MANF_reserve_3 = 70000;
     clampConfig(config);
-    EXPECT_EQ(config.VC_Range, 5);
+    EXPECT_EQ(config.VC_Range, 7) << "all three bits of the field are kept";
     EXPECT_EQ(config.MANF_reserve_3, 65535);
     EXPECT_EQ(checkConfig(config), 0);
 }

@@ -312,21 +312,23 @@ TEST_F(BriskoTransportTest, ReadChecksumAndLimits)
     Brisko_Config config {};
     BRISKO(Brisko_Get_params)(1, &params);
     BRISKO(Brisko_Get_config)(1, &config);
-    EXPECT_EQ(params.CA_threshold[0], 6);
-    EXPECT_EQ(params.CD_threshold[0], 6);
-    EXPECT_EQ(config.VC_Range, 5);
+    EXPECT_EQ(params.CA_threshold[0], 7) << "the values read are kept as the instrument holds them";
+    EXPECT_EQ(params.CD_threshold[0], 7);
+    EXPECT_EQ(config.VC_Range, 7);
     EXPECT_EQ(BRISKO(Brisko_Set_params)(1, &params), 0) << "what was read can be written back";
     EXPECT_EQ(BRISKO(Brisko_Set_config)(1, &config), 0);
 
     instrument.loadedBlocks.clear();
     ASSERT_EQ(BRISKO(Brisko_Load)(-2), 0);
-    EXPECT_EQ(instrument.loadedBlocks, (std::vector<int> { 1, 12 }))
-        << "the limited words and the checksum";
+    EXPECT_EQ(instrument.loadedBlocks, (std::vector<int> { 12 }))
+        << "nothing changed but the checksum the read left at 0";
+    EXPECT_EQ(instrument.memory[6], 0x7 | 0x7 << 9);
+    EXPECT_EQ(instrument.memory[7], 7 << 4);
 
     instrument.memory[51] += 1;
     EXPECT_EQ(BRISKO(Brisko_Read)(-1), 6);
     BRISKO(Brisko_Get_params)(1, &params);
-    EXPECT_EQ(params.CA_threshold[0], 6) << "the values read are kept, limited";
+    EXPECT_EQ(params.CA_threshold[0], 7) << "the values read are kept";
 }
 
 TEST_F(BriskoTransportTest, ChangedBlocksRightAfterARead)
