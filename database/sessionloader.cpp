@@ -1,5 +1,7 @@
 #include "database/sessionloader.h"
 
+#include <optional>
+
 #include <QObject>
 
 #include "app/debuglog.h"
@@ -288,6 +290,14 @@ void SessionLoader::selectModel(GenericAmp &amp, int modelId)
 
 void SessionLoader::loadStoredRows(GenericAmp &amp, int slot, bool withDefaults)
 {
+    // An instrument may hold more programs than a session keeps (a VarnellEG
+    // instrument up to ten, a session the five of the slot). A session that
+    // holds as many as it can, none of them the automatic telecoil program,
+    // leaves such an instrument its count, and so the programs beyond the five
+    // that the next write would otherwise take from it; fewer are the count the
+    // clinician chose.
+    const std::optional<int> ownCount
+        = amp.noLiveInstrument ? std::nullopt : amp.programCountBeyondSlots();
     if (withDefaults) {
         amp.restoreDefaults(QString());
         // Not looked at: the stored rows go to the maps, and the write that
@@ -300,6 +310,8 @@ void SessionLoader::loadStoredRows(GenericAmp &amp, int slot, bool withDefaults)
         tellStartupCorrection(slot, *correction);
     if (configRead
         && database.readDbFitting(amp, loadAmpType, loadClientNumber, loadStorageTime, slot)) {
+        if (ownCount && amp.getProgramCount() == amp.getMaxProgramCount() && !amp.isATCenabled())
+            amp.keepProgramCountBeyondSlots(*ownCount);
         // A step size held to what the volume control's mode takes is told; the
         // slot no longer holds what the session stored.
         if (amp.holdVcStepSize())

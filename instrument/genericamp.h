@@ -435,6 +435,12 @@ public:
     void setProgramCount(int count);
     int getProgramCount() const;
     int getProgramCountNonATC() const;
+    // The instrument's own count of programs (as held, count - 1) while the
+    // map keeps one beyond the program slots, as a read gives it (a VarnellEG
+    // instrument holds up to ten programs); none otherwise.
+    std::optional<int> programCountBeyondSlots() const;
+    // An instrument's own count put back into the map as it is.
+    void keepProgramCountBeyondSlots(int stored);
     // How many programs, from the first, the instrument may start in.
     int startUpProgramCount() const;
     void buildProgramNames();

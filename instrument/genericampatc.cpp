@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/log.h"
+#include "catalogue/ampparamlookups.h"
 #include "instrument/family.h"
 
 bool GenericAmp::isATCenabled() const
@@ -77,6 +78,22 @@ int GenericAmp::getProgramCount() const
 {
     const int count = get_a_config(familyValues(currentAmpType).atcKeys.programCount) + 1;
     return std::max(1, std::min(count, 5));
+}
+
+std::optional<int> GenericAmp::programCountBeyondSlots() const
+{
+    const QString key = familyValues(currentAmpType).atcKeys.programCount;
+    const QMap<QString, int> config = configMap.value(currentAmpType);
+    const auto found = config.constFind(key);
+    if (found == config.constEnd() || *found <= ampParamMaxOr(currentAmpType, key, *found))
+        return std::nullopt;
+    return *found;
+}
+
+void GenericAmp::keepProgramCountBeyondSlots(int stored)
+{
+    configMap[currentAmpType][familyValues(currentAmpType).atcKeys.programCount] = stored;
+    Log("GenericAmp.log", earIndex) << "keepProgramCountBeyondSlots(" << stored + 1 << ")";
 }
 
 int GenericAmp::getProgramCountNonATC() const

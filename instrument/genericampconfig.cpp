@@ -11,7 +11,6 @@
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "app/screenservices.h"
-#include "catalogue/ampparamvalidate.h"
 #include "drivers/common/writeguard.h"
 #include "instrument/amptypecode.h"
 #include "instrument/comobjectresult.h"
@@ -137,11 +136,10 @@ void readVelion16Config(GenericAmp &amp)
 bool keepsInstrumentProgramCount(
     const GenericAmp &amp, const ConfigRecord &record, const ConfigRecordField &field)
 {
-    const QString &key = field.keyForWrite();
-    if (key != QLatin1String("number_of_programs"))
+    if (field.keyForWrite() != QLatin1String(familyValues(amp.ampType()).atcKeys.programCount))
         return false;
-    const int count = amp.configMap.value(amp.ampType()).value(key);
-    return count == record.value(field) && ampParamValidate(amp.ampType(), key, count) != count;
+    const std::optional<int> own = amp.programCountBeyondSlots();
+    return own && *own == record.value(field);
 }
 
 // The map's value for the field's key; false, keeping the driver's value, when

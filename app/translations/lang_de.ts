@@ -6899,6 +6899,14 @@ Legt fest, welche Funktion jeder Trimmer steuert.</translation>
         <source> to </source>
         <translation> auf </translation>
     </message>
+    <message>
+        <source>Tube Type</source>
+        <translation>Schlauchtyp</translation>
+    </message>
+    <message>
+        <source>Tip Type</source>
+        <translation>Schirmtyp</translation>
+    </message>
 </context>
 <context>
     <name>UndoStackDisplay</name>

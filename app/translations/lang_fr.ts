@@ -6899,6 +6899,14 @@ Permet de choisir la fonction commandée par chaque trimmer.</translation>
         <source> to </source>
         <translation> à </translation>
     </message>
+    <message>
+        <source>Tube Type</source>
+        <translation>Type de tube</translation>
+    </message>
+    <message>
+        <source>Tip Type</source>
+        <translation>Type de dôme</translation>
+    </message>
 </context>
 <context>
     <name>UndoStackDisplay</name>

@@ -1,6 +1,9 @@
 #include "instrument/genericamp.h"
 
+#include <optional>
+
 #include "tests/instrument/paramstorefixture.h"
+#include "tests/support/recordingscreens.h"
 
 namespace
 {
@@ -112,6 +115,27 @@ TEST_F(ParamStoreTest, TheProgramCountAndItsMissingKey)
     EXPECT_EQ(amp->telecoilInputCode(), 2);
     for (int type : { 2, 5, 6, 7, 21, 1000, 1001 })
         EXPECT_EQ((amp->currentAmpType = type, amp->telecoilInputCode()), 0) << type;
+}
+
+// A VarnellEG instrument may hold ten programs, more than the slots: the count
+// it holds is its own, looked up without a word to the user, who changed
+// nothing; a count within the slots, or none, is no such count.
+TEST_F(ParamStoreTest, TheInstrumentsOwnCountBeyondTheSlots)
+{
+    RecordingScreens screens;
+    amp->currentAmpType = 19;
+    const struct {
+        std::optional<int> stored;
+        std::optional<int> own;
+    } cases[] = { { 9, 9 }, { 5, 5 }, { 4, std::nullopt }, { 0, std::nullopt },
+        { std::nullopt, std::nullopt } };
+    for (const auto &c : cases) {
+        amp->configMap[19].clear();
+        if (c.stored)
+            amp->configMap[19]["number_of_programs"] = *c.stored;
+        EXPECT_EQ(amp->programCountBeyondSlots(), c.own) << c.stored.value_or(-1);
+    }
+    EXPECT_TRUE(screens.statusTexts.isEmpty()) << screens.statusTexts.join("; ").toStdString();
 }
 
 TEST_F(ParamStoreTest, ProgramNamesEndWithTheAtcProgram)

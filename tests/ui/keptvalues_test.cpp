@@ -684,8 +684,8 @@ private slots:
         QComboBox *tube = nullptr;
         QTRY_VERIFY((tube = panelChild<QComboBox>(0, "cmbReceiverModel")) != nullptr);
         // The thin tube chosen first (a simulated instrument may hold another
-        // code, which the chooser shows as the thin tube), with the open dome
-        // that NAL-NL2's tip chooser offers for it.
+        // code, which the chooser shows as none), with the open dome that
+        // NAL-NL2's tip chooser offers for it.
         STEP(FittingRoad::choose(tube, 1));
         STEP(FittingRoad::choose(tube, 0));
         glb_data.ha1.setTipVentTypeKrtSide(openDome, false);
@@ -730,6 +730,97 @@ private slots:
         STEP(compareKept(before, "the second undo of the tube"));
         STEP(storeAndLoadTheSession(before));
         STEP(compareStoredTypes());
+    }
+
+    void aTubeTheChooserHasNoItemForShowsNone_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("language");
+        QTest::newRow(velion4Power.name) << QString(velion4Power.name) << QString();
+        QTest::newRow("Velion6") << QString("Velion6") << QString();
+        QTest::newRow("Velion4 Power, in German") << QString(velion4Power.name) << "de";
+    }
+    // The simulated Velion4 and Velion6 instruments hold tubing code 6 in
+    // their tube field, which is neither the thin tube nor the ear hook: the
+    // pre-fitting page's tube chooser shows no tube, every page shown leaves
+    // the slots and the instruments whole, and choosing the thin tube is one
+    // step that gives the slot the thin tube and its receiver.
+    void aTubeTheChooserHasNoItemForShowsNone()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, language);
+        STEP(startWith(family, language));
+        STEP(road.goToPage("btnPrefitting"));
+        const Kept detected = keptNow();
+        QCOMPARE(detected.states[0].tubingType, 6);
+        const QString receiver = glb_data.ha1.receiverName;
+        const int steps = road.window->undo.undoCount();
+        QComboBox *tube = nullptr;
+        QTRY_VERIFY((tube = panelChild<QComboBox>(0, "cmbReceiverModel")) != nullptr);
+        QCOMPARE(tube->currentIndex(), -1);
+        QVERIFY(!saveScreenshot(
+            *road.window, "kept-values-tube-code-6-" + QString(QTest::currentDataTag()))
+                     .isEmpty());
+        STEP(showEveryPage(detected, "the tube shown as none"));
+        STEP(road.goToPage("btnPrefitting"));
+        STEP(compareKept(detected, "the pre-fitting page shown again"));
+        QTRY_VERIFY((tube = panelChild<QComboBox>(0, "cmbReceiverModel")) != nullptr);
+        QCOMPARE(tube->currentIndex(), -1);
+        QCOMPARE(glb_data.ha1.receiverName, receiver);
+        QCOMPARE(road.window->undo.undoCount(), steps);
+
+        STEP(FittingRoad::choose(tube, 0));
+        QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 2);
+        QVERIFY(glb_data.ha1.receiverName != receiver);
+        QCOMPARE(road.window->undo.undoCount(), steps + 1);
+    }
+
+    void aLoadLeavesTheProgramsASessionCannotStore_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("telecoil");
+        QTest::newRow("the instruments' own ten") << 0 << false;
+        QTest::newRow("three chosen") << 3 << false;
+        // Five programs stored, as many as of the ten.
+        QTest::newRow("four chosen and the automatic telecoil") << 4 << true;
+    }
+    // VarnellEG instruments of ten programs, with a gain edited and written
+    // (and, but for the first row, the count the clinician chose on the
+    // pre-fitting page): a session keeps five programs. The session stored
+    // with File > Save and loaded again through File > Open, then written, leaves
+    // each instrument its count and its programs beyond the five, every word
+    // as it was, and a read back gives the slots as they were; a count the
+    // clinician chose, written before the save, is the session's.
+    void aLoadLeavesTheProgramsASessionCannotStore()
+    {
+        QFETCH(int, chosen);
+        QFETCH(bool, telecoil);
+        STEP(startWith("VarnellEG"));
+        for (int slot = 0; slot < 2; ++slot) {
+            QCOMPARE(instruments[size_t(slot)].memory()[61] & 0xF, 9u);
+            if (chosen > 0)
+                STEP(chooseProgramCount(slot, chosen));
+            if (telecoil)
+                STEP(switchAutomaticTelecoil(slot));
+        }
+        STEP(turnDownAlmostFully());
+        STEP(road.writeBothInstruments());
+        const Kept kept = keptNow();
+        // The instrument counts its regular programs.
+        const uint32_t count = chosen > 0 ? uint32_t(chosen - 1) : 9u;
+        for (int slot = 0; slot < 2; ++slot)
+            QCOMPARE(kept.memories[slot][61] & 0xF, count);
+
+        STEP(storeAndLoadTheSession(kept));
+        const Kept loaded = keptAfterLoad(kept);
+        STEP(writeWhatTheSlotsHold());
+        QVERIFY(!saveScreenshot(
+            *road.window, "kept-values-programs-loaded-" + QString(QTest::currentDataTag()))
+                     .isEmpty());
+        STEP(compareKept(loaded, "the write after the session's load"));
+        STEP(readBack());
+        STEP(compareSlots(loaded.states, instrumentsOwnWords));
+        STEP(compareKept(withMemoriesOf(keptNow(), loaded), "the read after the session's load"));
     }
 
     void theTrimmersShownAndEachTickUndoneKeepEveryValue_data()

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -5,7 +6,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "app/quilldata.h"
@@ -18,6 +21,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/prefitting/prefitting.h"
 #include "ui/prefitting/prefittingscreen.h"
+#include "ui/tuning/undostackdisplay.h"
 #include "ui/widgets/msgboxscript.h"
 
 namespace
@@ -45,28 +49,50 @@ private slots:
     void tubeChooserFollowsTheTubingType_data()
     {
         QTest::addColumn<int>("modelId");
+        QTest::addColumn<int>("before");
         QTest::addColumn<int>("tubing");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QString>("text");
-        QTest::newRow("ear hook") << 212 << 3 << true << "Earhook with #13";
-        QTest::newRow("thin tube") << 212 << 2 << true << "Thintube";
-        QTest::newRow("unknown tube") << 212 << 0 << true << "Thintube";
-        QTest::newRow("one receiver") << 210 << 3 << false << "";
+        QTest::newRow("ear hook") << 212 << -2 << 3 << true << "Earhook with #13";
+        QTest::newRow("thin tube") << 212 << -2 << 2 << true << "Thintube";
+        QTest::newRow("unknown tube") << 212 << -2 << 0 << true << "Thintube";
+        QTest::newRow("one receiver") << 210 << -2 << 3 << false << "";
+        // The instrument's tube field holds a code the chooser has no item
+        // for, as the simulated Velion4 and Velion6 instruments give it.
+        QTest::newRow("a code without an item") << 212 << -2 << 6 << true << "";
+        QTest::newRow("a code without an item after the ear hook") << 212 << 3 << 6 << true << "";
+        QTest::newRow("the thin tube after a code without an item")
+            << 212 << 6 << 2 << true << "Thintube";
     }
+    // The page shown with the tubing type before (-2: not shown before), then
+    // again with the tubing type: the chooser shows what the slot holds, or
+    // nothing, and showing it changes neither the slot nor the history.
     void tubeChooserFollowsTheTubingType()
     {
         QFETCH(int, modelId);
+        QFETCH(int, before);
         QFETCH(int, tubing);
         QFETCH(bool, shown);
         QFETCH(QString, text);
         PreFittingScreenFixture::simulate(glb_data.ha1, modelId, 2, false);
+        if (before != -2) {
+            glb_data.ha1.setTubingTypeKrtSide(before, true);
+            fixture.showPage();
+            fixture.window->when_butTuning_clicked();
+        }
         glb_data.ha1.setTubingTypeKrtSide(tubing, true);
+        glb_data.ha1.clearTypeChanges();
+        const QString receiver = glb_data.ha1.receiverName;
+        const int steps = fixture.window->undo.undoCount();
         fixture.showPage();
         auto *tube = fixture.panel(0)->findChild<QComboBox *>("cmbReceiverModel");
         QCOMPARE(tube->isVisibleTo(fixture.panel(0)), shown);
         if (shown)
             QCOMPARE(tube->currentText(), text);
         QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), tubing);
+        QVERIFY(!glb_data.ha1.isTubingTypeChanged());
+        QCOMPARE(glb_data.ha1.receiverName, receiver);
+        QCOMPARE(fixture.window->undo.undoCount(), steps);
     }
 
     // A change of language renames the tube chooser's items and keeps the
@@ -155,6 +181,76 @@ private slots:
         QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), 5);
         QVERIFY(glb_data.ha1.isTipVentTypeChanged());
         QCOMPARE(fixture.window->undo.undoCount(), steps + 1);
+    }
+
+    void theHistoryNamesTheTubeAndTheTip_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("levels");
+        QTest::newRow("English") << QString()
+                                 << QStringList { "Level 1: Left | Tube Type | change to Earhook "
+                                                  "with #13",
+                                        "Level 2: Left | Tip Type | change to 2mm vent" };
+        QTest::newRow("German") << QString("de")
+                                << QStringList { "Stufe 1: Links | Schlauchtyp | Änderung auf "
+                                                 "Winkel mit #13",
+                                       "Stufe 2: Links | Schirmtyp | Änderung auf 2mm vent" };
+    }
+    // The ear hook and then a tip chosen on the pre-fitting page: each is a
+    // step of the history that changes only the tube or the tip, which the
+    // instrument keeps outside its parameters, and Edit > Undo Stack lists
+    // each with the words of its chooser, in the language shown.
+    void theHistoryNamesTheTubeAndTheTip()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, levels);
+        if (!language.isEmpty()) {
+            const QString file = "lang_" + language + ".qm";
+            QVERIFY(QFile::copy(qEnvironmentVariable("KRT_PROGRAM_DIR") + "/" + file, file));
+            fixture.window->changeLanguage(language);
+        }
+        const auto english = qScopeGuard([this] {
+            fixture.window->changeLanguage("en");
+            QCoreApplication::sendPostedEvents();
+        });
+        glb_data.NL2fitCapable = true;
+        glb_data.autofitType = 1;
+        PreFittingScreenFixture::simulate(glb_data.ha1, 212, 2, false);
+        fixture.showPage();
+        // The instrument page left with the slot's model starts the history.
+        fixture.window->resetUndoHistory();
+        PreFitting *panel = fixture.panel(0);
+        auto *tube = panel->findChild<QComboBox *>("cmbReceiverModel");
+        auto *tip = panel->findChild<QComboBox *>("cmbTipVentType");
+        tube->setCurrentIndex(1);
+        tip->setCurrentText("2mm vent");
+        QCOMPARE(glb_data.ha1.getTubingTypeKrtSide(), 3);
+        QCOMPARE(glb_data.ha1.getTipVentTypeKrtSide(), 5);
+
+        fixture.window->findChild<QAction *>("action_UndoStack")->trigger();
+        UndoStackDisplay *display = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *shown = qobject_cast<UndoStackDisplay *>(window); shown && shown->isVisible())
+                display = shown;
+        QVERIFY(display);
+        const QTreeWidgetItem *undoStack = display->tree()->topLevelItem(0);
+        QStringList shown;
+        for (int l = 0; l < undoStack->childCount(); ++l) {
+            const QTreeWidgetItem *level = undoStack->child(l);
+            for (int c = 0; c < level->childCount(); ++c) {
+                QStringList columns;
+                for (int column = 0; column < 3; ++column)
+                    columns << level->child(c)->text(column).trimmed();
+                shown << level->text(0) + ": " + columns.join(" | ");
+            }
+            if (level->childCount() == 0)
+                shown << level->text(0) + ": nothing";
+        }
+        QCOMPARE(shown, levels);
+        QVERIFY(
+            !saveScreenshot(*display, "undo-stack-tube-and-tip-" + QString(QTest::currentDataTag()))
+                 .isEmpty());
+        display->close();
     }
 
     void defaultSettingsRefused_data()

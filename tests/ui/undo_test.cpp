@@ -364,10 +364,11 @@ private slots:
             << brisko << (0x2C0 | 2 << 3 | 2) << (0x2C0 | 6 << 3 | 3);
         QTest::newRow("outside the maps") << 19 << 0x2C0 << 0x2C0;
     }
-    // A tube chosen with its tip held to the tube, each a step of its own:
-    // each undo gives both types back, marked for the next write, and the
-    // configuration word they go out in, and the screens' store after it
-    // makes no step; the redo gives the choice back.
+    // A tube chosen with its tip held to the tube, each a step of its own
+    // that the history names as the choosers do: each undo gives both types
+    // back, marked for the next write, and the configuration word they go out
+    // in, and the screens' store after it makes no step; the redo gives the
+    // choice back.
     void theTubeAndTheTipAreSteps()
     {
         QFETCH(int, family);
@@ -389,6 +390,9 @@ private slots:
         undo.store();
         QCOMPARE(undo.undoCount(), 3);
         QCOMPARE(amp.get_a_config("MANF_reserve_10"), wordAfter);
+        QCOMPARE(undo.stackDescriptions(),
+            (QStringList { "Left: Tube Type : change to Earhook with #13",
+                "Left: Tip Type : change to 3mm vent", " - - - " }));
         amp.clearTypeChanges();
 
         undo.restore();

@@ -17,7 +17,10 @@
 #include "ui_prefitting.h"
 
 // Thin tube is item 0 (tubing type 2), ear hook item 1 (type 3). Setting the
-// chooser from the instrument is no choice of the user's.
+// chooser from the instrument is no choice of the user's. A code the tube
+// field holds that names neither (an instrument may hold any of its eight)
+// shows no item: the one shown last would claim a tube the slot does not
+// hold, and choosing it would change nothing.
 void PreFitting::showOrHideComboReceiver()
 {
     const int tubing = pHaMySide->getTubingTypeKrtSide();
@@ -31,6 +34,8 @@ void PreFitting::showOrHideComboReceiver()
         form->cmbReceiverModel->setCurrentIndex(0);
     else if (tubing == 3)
         form->cmbReceiverModel->setCurrentIndex(1);
+    else
+        form->cmbReceiverModel->setCurrentIndex(-1);
     lastCouplerType = form->cmbReceiverModel->currentIndex();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/tuning/undo.h"
 
+#include <QCoreApplication>
+
 #include "app/log.h"
 #include "app/quilldata.h"
 #include "catalogue/ampparamlookups.h"
@@ -22,6 +24,39 @@ QString earPrefix(int slot)
     const bool leftFirst
         = glb_mainWindow ? glb_mainWindow->isLeftEarFirst : glb_data.isLeftEarFirst();
     return (slot == 0) == leftFirst ? Undo::tr("Left: ") : Undo::tr("Right: ");
+}
+
+// The tube as its chooser on the pre-fitting page names it; a code the chooser
+// has no item for has no label.
+QString tubingLabel(int type)
+{
+    if (type == 2)
+        return QCoreApplication::translate("PreFitting", "Thintube");
+    if (type == 3)
+        return QCoreApplication::translate("PreFitting", "Earhook with #13");
+    return QString();
+}
+
+// The tip as its chooser names it; a type not determined has no label.
+QString tipVentLabel(int type)
+{
+    return type >= 0 ? GenericAmp::tipVentTypeName(type) : QString();
+}
+
+// The tube and the tip are no parameters of the catalogue: a step that changed
+// them names them as their choosers do.
+QStringList describeTypeChanges(
+    const SlotState &now, const SlotState &before, const QString &prefix)
+{
+    QStringList descriptions;
+    const QString change = Undo::tr("change") + Undo::tr(" to ");
+    if (now.tubingType != before.tubingType)
+        descriptions << prefix + Undo::tr("Tube Type") + " : " + change
+                + tubingLabel(now.tubingType);
+    if (now.tipVentType != before.tipVentType)
+        descriptions << prefix + Undo::tr("Tip Type") + " : " + change
+                + tipVentLabel(now.tipVentType);
+    return descriptions;
 }
 
 } // namespace
@@ -69,13 +104,14 @@ QStringList Undo::describeDifference(const UndoSnapshot &newer, const UndoSnapsh
         }
         if (now.config != before.config)
             descriptions += describeMapChanges(now.config, before.config, prefix, type);
+        descriptions += describeTypeChanges(now, before, prefix);
     }
     return descriptions;
 }
 
 // Any difference makes a step and marks the slot out of step, also one that
-// the catalogue has no name for (the tube and the tip among them): described
-// changes alone would leave such an edit unwritten and out of the history.
+// the catalogue has no name for: described changes alone would leave such an
+// edit unwritten and out of the history.
 bool Undo::markChangedSlots(const UndoSnapshot &current, const UndoSnapshot &older)
 {
     bool changed = false;

@@ -46,7 +46,9 @@ public:
     // has a display name in the family's catalogue.
     static QStringList describeMapChanges(const UndoSnapshot::Map &newMap,
         const UndoSnapshot::Map &oldMap, const QString &earPrefix, int ampType);
-    // What the newer snapshot changed against the older one, slot 0 first.
+    // What the newer snapshot changed against the older one, slot 0 first, each
+    // slot's tubing and tip/vent types after its maps ("Left: Tube Type :
+    // change to Earhook with #13").
     static QStringList describeDifference(const UndoSnapshot &newer, const UndoSnapshot &older);
 
 signals:
