@@ -13,7 +13,6 @@ namespace frames
 constexpr uint16_t wordFrameBits = 80;
 constexpr uint16_t wordFrameHeaderBits = 16;
 constexpr uint16_t dataWordBits = 16;
-constexpr uint16_t wordFrameWords = 4;
 // The all-zero first exchange of every detection.
 constexpr uint16_t detectionProbeBits = 16;
 // Detection data of the families with codes 91 and 92: 16-bit header, 160 data bits.

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Runs a sample of mutants of the product's sources against the tests that cover them.
 
-Each mutant is one small change on one line of a product source: a comparison
-flipped, an integer constant moved by one, a call removed or a condition
+Each mutant is one small change on one line of a product source or header: a
+comparison flipped, an integer constant moved by one, a call removed (an empty
+block in place of the body of an if or else without braces) or a condition
 negated. The lines are drawn at random with a fixed seed, so a sample is the
 same every time on the same tree. One mutant at a time is built in a build
-folder of its own: only the test programs built from the mutated source (read
-from the build's own dependency graph) are rebuilt, and their tests run, those
-of the source's own folder first, up to the first failure, which is then run
-alone to confirm it. A test that fails on the unchanged tree too is left out and
+folder of its own, built whole once first: only the test programs built from
+the mutated source or from a source that includes the mutated header (read from
+the build's own dependency graph and its log of included headers) are rebuilt,
+and their tests run, those with a test of the source's own folder first, up to
+the first failure, which is then run alone to confirm it. A test that fails on the unchanged tree too is left out and
 the mutant tried again without it. The source is restored after each mutant,
 also when the run is interrupted; a mutant left by a killed run is restored
 when the next run starts.
@@ -24,9 +26,11 @@ when the next run starts.
 names it, e.g. "== made !=" or "call removed").
 
 The results go to FILE (default: <build>/mutation-results.md) as a table, one
-row per mutant as soon as it is decided. A run with a results file that has
-rows already goes on from there: the mutants in it are not run again and count
-towards --count.
+row per mutant as soon as it is decided, and a row marked "-" per mutant that
+did not build. A run with a results file that has rows already goes on from
+there: the mutants in it are not run again, and those decided count towards
+--count; of the mutants --mutant names, each one not in it is run. A change
+made twice on one line names the second place "(#2)", e.g. "10 made 11 (#2)".
 """
 
 import argparse
@@ -43,8 +47,9 @@ import time
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 PRODUCT_FOLDERS = [
     "app", "bridge", "catalogue", "chipcore", "cloud", "database", "drivers", "files",
-    "fitting", "instrument", "interfaces", "noah", "ui", "tools/enrolla",
+    "fitting", "instrument", "interfaces", "noah", "platform", "ui", "tools/enrolla",
 ]
+SOURCE_ENDINGS = (".cpp", ".h")
 
 COMPARISONS = [("<=", ">"), (">=", "<"), ("==", "!="), ("!=", "=="), ("<", ">="), (">", "<=")]
 # A comparison with blanks on both sides, so that templates, shifts, arrows and
@@ -53,6 +58,9 @@ COMPARISON = re.compile(r"(?<=\s)(<=|>=|==|!=|<|>)(?=\s)")
 INTEGER = re.compile(r"(?<![\w.])(\d+)(?![\w.'])")
 CALL = re.compile(r"^(\s*)((?:[A-Za-z_][\w:]*(?:\.|->))*[A-Za-z_][\w:]*\(.*\);)\s*$")
 CONDITION = re.compile(r"\b(if|while) \((.*)\)(\s*\{?)\s*$")
+# The end of a line after which a statement is the body of an if, else, for or
+# while without braces: a condition's closing parenthesis or a bare else.
+UNBRACED_BODY_BEFORE = re.compile(r"(\)|\belse)\s*$")
 SKIPPED_LINE = re.compile(r"^\s*(//|#|\*|/\*)|static_assert|\breturn\b.*\(.*\);|\bcase\b")
 
 
@@ -70,23 +78,44 @@ def code_part(line):
     return line.split("//", 1)[0]
 
 
-def mutations(line):
-    """Every mutation of the line, as (description, new line)."""
+def previous_code(lines, index):
+    """The code of the nearest line before the index that has any, or ""."""
+    for line in reversed(lines[:index]):
+        code = code_part(line).strip()
+        if code:
+            return code
+    return ""
+
+
+def mutations(lines, index):
+    """Every mutation of the line at the index, as (description, new line)."""
+    line = lines[index]
     if SKIPPED_LINE.search(line):
         return []
     code = code_part(line)
     found = []
+    seen = {}
+
+    def described(text):
+        """The second and later change of the same text on a line are told
+        apart by their place among them."""
+        seen[text] = seen.get(text, 0) + 1
+        return text if seen[text] == 1 else f"{text} (#{seen[text]})"
+
     for m in COMPARISON.finditer(code):
         op = m.group(1)
         new = dict(COMPARISONS)[op]
-        found.append((f"{op} made {new}", line[: m.start()] + new + line[m.end():]))
+        found.append((described(f"{op} made {new}"), line[: m.start()] + new + line[m.end():]))
     for m in INTEGER.finditer(code):
         value = int(m.group(1))
         new = str(value + 1)
-        found.append((f"{value} made {new}", line[: m.start()] + new + line[m.end():]))
+        found.append((described(f"{value} made {new}"), line[: m.start()] + new + line[m.end():]))
     call = CALL.match(code)
     if call and not re.match(r"\s*(if|for|while|switch|else|return|delete)\b", code) and "=" not in code:
-        found.append(("call removed", call.group(1) + ";" + "\n"))
+        # An empty body of an if or else is refused by the build's warnings;
+        # an empty block is not.
+        unbraced = UNBRACED_BODY_BEFORE.search(previous_code(lines, index))
+        found.append(("call removed", call.group(1) + ("{}" if unbraced else ";") + "\n"))
     cond = CONDITION.search(code)
     if cond and cond.group(2).count("(") == cond.group(2).count(")"):
         start = cond.start(2)
@@ -101,7 +130,7 @@ def candidate_files(folders):
     for folder in folders:
         for base, _, names in os.walk(os.path.join(ROOT, folder)):
             for name in names:
-                if name.endswith(".cpp"):
+                if name.endswith(SOURCE_ENDINGS):
                     files.append(os.path.relpath(os.path.join(base, name), ROOT))
     return sorted(files)
 
@@ -119,6 +148,24 @@ def output_of(command):
                           text=True, check=True).stdout
 
 
+def included_by_objects(deps, build):
+    """The sources and headers of the tree that each object was compiled from,
+    read from the build's log of dependencies (ninja -t deps): the headers it
+    included, and the sources that a test program's unity source includes."""
+    included = {}
+    current = set()
+    for line in deps.splitlines():
+        if not line.startswith(" "):
+            if line.strip():
+                current = included.setdefault(line.split(": #deps", 1)[0], set())
+            continue
+        path = os.path.abspath(os.path.join(build, line.strip()))
+        if (path.endswith(SOURCE_ENDINGS) and path.startswith(ROOT + os.sep)
+                and not path.startswith(build + os.sep)):
+            current.add(path)
+    return included
+
+
 class Coverage:
     """Which test programs are built from a source, read from the build's own graph."""
 
@@ -129,12 +176,17 @@ class Coverage:
                                 if "CXX_EXECUTABLE_LINKER__" in line
                                 and not line.split(":")[0].endswith(".cmake")
                                 and not line.startswith("/") and "/pch/" not in line})
+        included = included_by_objects(
+            output_of(["ninja", "-C", build, "-t", "deps"]), build)
         self.sources = {}
         for program in self.programs:
+            found = set()
             for line in output_of(["ninja", "-C", build, "-t", "inputs", program]).splitlines():
-                if line.endswith(".cpp") or line.endswith(".h"):
-                    self.sources.setdefault(program, set()).add(os.path.abspath(
-                        os.path.join(build, line)))
+                if line.endswith(SOURCE_ENDINGS):
+                    found.add(os.path.abspath(os.path.join(build, line)))
+                elif line.endswith(".o"):
+                    found |= included.get(line, set())
+            self.sources[program] = found
 
     def programs_of(self, path):
         """The programs built from the source: those with a test of the source's
@@ -142,7 +194,8 @@ class Coverage:
         source = os.path.join(ROOT, path)
         near = os.path.join(ROOT, "tests", os.path.dirname(path)) + os.sep
         found = [p for p in self.programs if source in self.sources.get(p, ())]
-        own = [p for p in found if any(s.startswith(near) for s in self.sources[p])]
+        own = [p for p in found
+               if any(s.startswith(near) and s.endswith(".cpp") for s in self.sources[p])]
         return own, [p for p in found if p not in own]
 
 
@@ -308,7 +361,7 @@ def draws(seed, folders):
         with open(os.path.join(ROOT, path)) as f:
             lines = f.readlines()
         index = rng.randrange(len(lines))
-        choices = mutations(lines[index])
+        choices = mutations(lines, index)
         if not choices or (path, index) in tried:
             continue
         tried.add((path, index))
@@ -321,18 +374,20 @@ def given(mutant):
     path, line, what = mutant.split(":", 2)
     with open(os.path.join(ROOT, path)) as f:
         lines = f.readlines()
-    for description, new_line in mutations(lines[int(line) - 1]):
+    for description, new_line in mutations(lines, int(line) - 1):
         if description == what:
             return path, int(line) - 1, what, new_line
     sys.exit(f"{path}:{line} has no mutation '{what}': "
-             + ", ".join(d for d, _ in mutations(lines[int(line) - 1])))
+             + ", ".join(d for d, _ in mutations(lines, int(line) - 1)))
 
 
 def recorded_mutants(results):
-    """The mutants that the results file has decided already, as (file:line, mutation)."""
+    """The mutants that the results file holds already, as (file:line, mutation),
+    and how many of them are decided; the others did not build."""
     with open(results) as f:
-        rows = [line.split("|") for line in f if re.match(r"\|\s*\d+\s*\|", line)]
-    return {(row[2].strip(), row[3].strip()) for row in rows}
+        rows = [line.split("|") for line in f if re.match(r"\|\s*(\d+|-)\s*\|", line)]
+    decided = sum(1 for row in rows if row[1].strip() != "-")
+    return {(row[2].strip(), row[3].strip()) for row in rows}, decided
 
 
 def main():
@@ -367,20 +422,26 @@ def main():
     if run(["cmake", "-S", ".", "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
             "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -Wl,--strip-debug"], log) != 0:
         sys.exit("cmake failed; see " + log)
+    # Which objects include a header the build's log of dependencies knows only
+    # of objects built before: the whole folder is built first.
+    print("building the whole folder once", flush=True)
+    if not build_targets(build, args.jobs, ["all"], log):
+        sys.exit("the unchanged tree does not build; see " + log)
     coverage = Coverage(build)
 
     if not os.path.exists(results):
         with open(results, "w") as out:
             out.write(f"Seed {args.seed}, drawn from {', '.join(folders)}.\n\n"
                       "| # | file:line | mutation | result | test |\n|---|---|---|---|---|\n")
-    recorded = recorded_mutants(results)
+    recorded, done = recorded_mutants(results)
     mutants = (given(m) for m in args.mutant) if args.mutant else draws(args.seed, folders)
-    count = len(args.mutant) if args.mutant else args.count
     left_out = set()
-    done = len(recorded)
+    # The rows of an earlier run count towards a sample's count; named mutants
+    # are each run, whatever the file holds already.
+    count = done + len(args.mutant) if args.mutant else args.count
     try:
         for path, index, what, new_line in mutants:
-            if done >= count:
+            if not args.mutant and done >= count:
                 break
             where = f"{path}:{index + 1}"
             if (where, what) in recorded:
@@ -408,6 +469,10 @@ def main():
                 left_out.add(failed)
             if failed is False:
                 print("    does not build; another line is drawn", flush=True)
+                # Kept, so that a later run does not build it again; it counts
+                # towards no count.
+                with open(results, "a") as out:
+                    out.write(f"| - | {where} | {what} | does not build | |\n")
                 continue
             done += 1
             if failed is None:

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QSqlField>
 
+#include "database/mdbreader/mdbstream.h"
 #include "database/pwlaccesssource.h"
 #include "database/pwlimport.h"
 #include "platform/programfolder.h"
@@ -25,9 +26,8 @@ const bool pinnedTime = [] {
 const QString sharedAccessFile = QStringLiteral(SHARED_DATA "/access/DateTestDatabase.mdb");
 const QString exportedDate = "yyyy-MM-dd HH:mm:ss";
 
-// A real Access file, written by Microsoft Access, read through the reader
-// program and checked against MDB Tools' own export of it.
-class PwlAccessSourceTest : public MaintenanceTest
+// A reader program of the test's own in the test's folder.
+class PwlReaderTest : public MaintenanceTest
 {
 protected:
     void SetUp() override
@@ -35,12 +35,6 @@ protected:
         ASSERT_TRUE(pinnedTime);
         MaintenanceTest::SetUp();
         platform::setProgramFolder(qgetenv("KRT_PROGRAM_DIR").toStdString());
-        if (!QFile::exists(sharedAccessFile))
-            GTEST_SKIP() << "The shared folder of real files is missing: "
-                         << sharedAccessFile.toStdString();
-        accessFile = folder.filePath("DateTestDatabase.mdb");
-        ASSERT_TRUE(QFile::copy(sharedAccessFile, accessFile));
-        QFile::setPermissions(accessFile, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void TearDown() override
@@ -58,19 +52,38 @@ protected:
         return file.fileName();
     }
 
-    QByteArray accessBytes()
-    {
-        QFile file(accessFile);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-
     // A stand-in for the reader program: a shell script of the given body.
     QString readerOf(const QString &name, const QByteArray &body)
     {
         const QString reader = fileOf(name, "#!/bin/sh\n" + body + "\n");
         QFile::setPermissions(reader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return reader;
+    }
+};
+
+// A real Access file, written by Microsoft Access, read through the reader
+// program and checked against MDB Tools' own export of it. The file is not
+// in the tree: without the shared folder of real files the tests fail rather
+// than pass over what they check.
+class PwlAccessSourceTest : public PwlReaderTest
+{
+protected:
+    void SetUp() override
+    {
+        PwlReaderTest::SetUp();
+        ASSERT_TRUE(QFile::exists(sharedAccessFile))
+            << "The shared folder of real files is missing: " << sharedAccessFile.toStdString()
+            << " (cmake -DKRT_SHARED_DATA=<folder> names it)";
+        accessFile = folder.filePath("DateTestDatabase.mdb");
+        ASSERT_TRUE(QFile::copy(sharedAccessFile, accessFile));
+        QFile::setPermissions(accessFile, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    QByteArray accessBytes()
+    {
+        QFile file(accessFile);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
     }
 
     QString accessFile;
@@ -338,6 +351,57 @@ TEST_F(PwlAccessSourceTest, AReaderThatFailsRefusesTheFile)
         PwlAccessSource source(accessFile, c.reader);
         EXPECT_EQ(source.problem(), c.problem) << c.reader.toStdString();
         EXPECT_FALSE(source.hasTable("DateTest"));
+    }
+}
+
+// One column of every kind the reader sends, and one of a kind this program
+// does not know (a later reader's): the field type each column takes, and the
+// value of its one row. The reader sends a binary column's values as NULL.
+TEST_F(PwlReaderTest, EachColumnKindGivesItsFieldType)
+{
+    const struct {
+        const char *name;
+        qint32 kind;
+        QVariant sent;
+        QVariant::Type type;
+        QVariant read;
+    } columns[] = {
+        { "Flag", mdbstream::Boolean, true, QVariant::Bool, true },
+        { "Count", mdbstream::Whole, 42, QVariant::Int, 42 },
+        { "Level", mdbstream::Real, 2.5, QVariant::Double, 2.5 },
+        { "Taken", mdbstream::Moment, 45000.75, QVariant::DateTime,
+            QDateTime(QDate(2023, 3, 15), QTime(18, 0)) },
+        { "Name", mdbstream::Text, QString("Aalto"), QVariant::String, QString("Aalto") },
+        { "Picture", mdbstream::Binary, QVariant(), QVariant::ByteArray, QVariant() },
+        { "Later", 9, QByteArray("\x01\x02"), QVariant::ByteArray, QByteArray("\x01\x02") },
+    };
+    QByteArray stream;
+    QDataStream out(&stream, QIODevice::WriteOnly);
+    out.setVersion(mdbstream::version);
+    out << mdbstream::magic << qint32(mdbstream::Read) << qint32(1) << QString("Kinds")
+        << qint32(std::size(columns));
+    for (const auto &column : columns)
+        out << QString(column.name) << column.kind;
+    out << qint32(1);
+    for (const auto &column : columns)
+        out << column.sent;
+    out << mdbstream::endMark;
+    const QString sent = fileOf("kinds.stream", stream);
+
+    PwlAccessSource source(
+        folder.filePath("any.mdb"), readerOf("streaming", "cat '" + sent.toLocal8Bit() + "'"));
+    EXPECT_EQ(source.problem(), "");
+    const QVector<QSqlRecord> rows = source.select("Kinds", {});
+    ASSERT_EQ(rows.size(), 1);
+    ASSERT_EQ(rows[0].count(), int(std::size(columns)));
+    for (int i = 0; i < rows[0].count(); ++i) {
+        SCOPED_TRACE(columns[i].name);
+        EXPECT_EQ(rows[0].fieldName(i), columns[i].name);
+        EXPECT_EQ(rows[0].field(i).type(), columns[i].type);
+        EXPECT_EQ(rows[0].isNull(i), columns[i].read.isNull());
+        if (!columns[i].read.isNull()) {
+            EXPECT_EQ(rows[0].value(i), columns[i].read);
+        }
     }
 }
 

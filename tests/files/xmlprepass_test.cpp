@@ -124,3 +124,21 @@ TEST_F(XmlPrePassTest, AMalformedFileKeepsWhatCameBeforeTheErrorOnlyWhenAsked)
         folder.filePath("missing.xml"), fileLimits, false, document, &reason));
     EXPECT_FALSE(reason.isEmpty());
 }
+
+// A name with a middle dot is a name to the check and to XML, not to the tree
+// builder: the document is refused, and nothing of what it built before the
+// name stays.
+TEST_F(XmlPrePassTest, ADocumentTheTreeBuilderRefusesLeavesTheDocumentEmpty)
+{
+    const QString text = QString::fromUtf8("<r><kept/><a\u00b7b/></r>");
+    EXPECT_EQ(XmlPrePass::refusal(text, fileLimits), QString());
+    for (const bool namespaces : { false, true }) {
+        QDomDocument document;
+        QString reason;
+        EXPECT_FALSE(XmlPrePass::parse(text, fileLimits, namespaces, document, &reason));
+        EXPECT_EQ(reason, "error occurred while parsing element");
+        EXPECT_TRUE(document.documentElement().isNull()) << namespaces;
+        EXPECT_FALSE(XmlPrePass::parseFile(write(text.toUtf8()), fileLimits, namespaces, document));
+        EXPECT_TRUE(document.documentElement().isNull()) << namespaces;
+    }
+}

@@ -334,6 +334,13 @@ private slots:
         fixture.window->windowMinimized = false;
     }
 
+    // Shown, the adviser takes the whole height of the page area it sits in.
+    void theShownAdviserTakesTheHeightOfItsPageArea()
+    {
+        Adjustment &screen = showAdviser();
+        QCOMPARE(screen.height(), screen.parentWidget()->height());
+    }
+
     // The form file's texts stay; the screen works its widgets as it does
     // those of the built-in form.
     void aFormFileReplacesTheBuiltInForm()

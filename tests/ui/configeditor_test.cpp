@@ -398,7 +398,9 @@ private slots:
         window->tuningScreen()->setUnlinked(!linked);
         window->isLeftEarFirst = leftEarFirst;
         openEditor();
-        QTEST(editor->findChild<QPushButton *>("butLinked")->text(), "buttonText");
+        auto *button = editor->findChild<QPushButton *>("butLinked");
+        QVERIFY(button->isVisible());
+        QTEST(button->text(), "buttonText");
         QCOMPARE(editor->isLinked(), linked);
         QCOMPARE(window->tuningScreen()->linked, linked);
         QCOMPARE(editor->findChild<QLabel *>("lineLinked")->isVisible(), linked);
@@ -406,8 +408,12 @@ private slots:
         QTEST(editor->findChild<QLabel *>("lblLeft")->text(), "leftName");
         QCOMPARE(editor->findChild<QLabel *>("lblRight")->text(),
             QString(leftEarFirst ? "Right" : "Left"));
-        editor->findChild<QPushButton *>("butLinked")->click();
+        // The user's click swaps the state, the button's text and the line shown.
+        QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(window->tuningScreen()->linked, !linked);
+        QCOMPARE(button->text(), QString(linked ? "UnLinked" : "Linked"));
+        QCOMPARE(editor->findChild<QLabel *>("lineLinked")->isVisible(), !linked);
+        QCOMPARE(editor->findChild<QLabel *>("lineUnLinked")->isVisible(), linked);
     }
 
     void valuesFollowTheConfiguration_data()

@@ -251,6 +251,35 @@ private slots:
         fixture.window->changeLanguage("en");
     }
 
+    // A volume-control event and a push-button event each switch the program
+    // they find: the program 0 from 100 to 130, 2 to 150, 3 to 190, 1 to 280
+    // and 0 again to the power-on at 300. A volume-control event counts its
+    // position even when it keeps it.
+    void programChangesOnVolumeControlAndPushButtonEventsAreCounted()
+    {
+        platform::Velion8Instrument left { 0 };
+        const std::vector<Event> events = { { 1, 100, 0, 0 }, { 2, 130, 2, 4 }, { 3, 150, 3, 4 },
+            { 2, 190, 1, 6 }, { 2, 200, 1, 6 }, { 3, 280, 0, 7 }, { 1, 300, 0, 7 } };
+        putLog(left, wordsOf(events), 7, 400);
+        detect(glb_data.ha1, 0, 23);
+
+        fixture.window->when_butDatalogging_clicked();
+
+        QCOMPARE(totals(), QStringList({ "7", "66.67", "3", "33.33", "2", "4", "2", "4", "0" }));
+        DataLogging *page = dataLogging();
+        QCOMPARE(page->pieProgramUsage.slices,
+            (QMap<QString, int> { { "Program 1", 50 }, { "Program 2", 90 }, { "Program 3", 20 },
+                { "Program 4", 40 }, { "Program 5 (ATC)", 0 } }));
+        QStringList shares;
+        for (const auto &line : page->pieProgramUsage.legend())
+            shares << line.second;
+        QCOMPARE(shares,
+            QStringList({ "Program 1 (25%)", "Program 2 (45%)", "Program 3 (10%)",
+                "Program 4 (20%)", "Program 5 (ATC) (0%)" }));
+        QCOMPARE(page->vcPositionsGraph.values.mid(0, 8), QVector<int>({ 1, 0, 0, 0, 1, 0, 2, 1 }));
+        QCOMPARE(page->wearTimesGraph.values.last(), 1);
+    }
+
     void aFullRingDecodesEveryEvent()
     {
         platform::Velion8Instrument left { 0 };

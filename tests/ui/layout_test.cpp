@@ -74,7 +74,8 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
 // Every page of the main window and every window the program shows, at the
 // main window's smallest size, for two families of different channel counts
 // on the simulator: no text is cut, no page scrolls sideways, no button is
-// empty; and the whole way writes nothing to standard error.
+// empty; and the whole way writes nothing to standard error. On the way
+// through the pages the File menu names what each page opens and saves.
 class LayoutTest : public QObject
 {
     Q_OBJECT
@@ -288,6 +289,43 @@ private slots:
         reportFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
+    }
+
+    // File > Open and File > Save name what the page shown stands for: the
+    // client record, the audiograms, or else the fitting session. The tuning
+    // page keeps the texts of the page before it. A client or audiogram page
+    // comes between two session pages, so each of these sets its own texts.
+    void theFileMenuNamesWhatThePageOpensAndSaves_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("ampType");
+        QTest::addColumn<QString>("language");
+        // Instruments that keep a log, so that the data-logging page is there too.
+        QTest::newRow("Velion8") << "Velion8" << 23 << QString();
+    }
+    void theFileMenuNamesWhatThePageOpensAndSaves()
+    {
+        chooseLanguage();
+        road.start();
+        road.createClient();
+        road.enterAudiogram();
+        road.saveAudiogram();
+        const QString client = "Client Record";
+        const QString audiograms = "Audiograms";
+        const QString session = "Fitting Session";
+        const std::pair<const char *, QString> pages[]
+            = { { "btnClient", client }, { "btnInstrument", session },
+                  { "btnAudiogram", audiograms }, { "btnPrefitting", session },
+                  { "btnClient", client }, { "btnTuning", client }, { "btnAdjustments", session },
+                  { "btnAudiogram", audiograms }, { "btnDatalogging", session },
+                  { "btnClient", client }, { "btnFinalization_2", session },
+                  { "btnAudiogram", audiograms }, { "btnTuning", audiograms } };
+        detect();
+        for (const auto &[button, names] : pages) {
+            STEP(road.goToPage(button));
+            QCOMPARE(road.window->findChild<QAction *>("actionOpen")->text(), "Open " + names);
+            QCOMPARE(road.window->findChild<QAction *>("actionSave")->text(), "Save " + names);
+        }
     }
 
 private:

@@ -16,6 +16,7 @@
 #include "instrument/genericamp.h"
 #include "ui/audiogram/audiogramgraph.h"
 #include "ui/audiogram/audiogramvaluestring.h"
+#include "ui/audiogram/levelspinbox.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/widgets/msgbox.h"
 #include "ui/widgets/runtimeform.h"
@@ -80,7 +81,8 @@ Audiogram::~Audiogram()
 
 void Audiogram::loadForm(const QString &fileName)
 {
-    if (!bindLoadedForm(fileName))
+    formFromFile = bindLoadedForm(fileName);
+    if (!formFromFile)
         ui->setupUi(this);
 }
 
@@ -89,7 +91,7 @@ void Audiogram::loadForm(const QString &fileName)
 // then reach the screen's slots by name as well.
 bool Audiogram::bindLoadedForm(const QString &fileName)
 {
-    RuntimeForm form(this, fileName);
+    RuntimeForm form(this, fileName, { RuntimeForm::ownClass<LevelSpinBox>("LevelSpinBox") });
     if (!form.isLoaded())
         return false;
     form.bind(ui->frameAudiogram1, "frameAudiogram1");
@@ -340,6 +342,7 @@ void Audiogram::resizeEvent(QResizeEvent *event)
 void Audiogram::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    // A form from a file keeps its own texts.
+    if (event->type() == QEvent::LanguageChange && !formFromFile)
         ui->retranslateUi(this);
 }

@@ -173,6 +173,7 @@ private:
     QMap<QString, QPropertyAnimation *> posAnimations;
     QMap<QString, QPropertyAnimation *> sizeAnimations;
     Ui_Audiogram *ui;
+    bool formFromFile = false;
     int audiogramType = 0;
     int maskedMode = 0;
     LoadAudiogramWidget *dateDialog = nullptr;

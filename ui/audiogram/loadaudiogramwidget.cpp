@@ -19,7 +19,7 @@
 // above the window it blocks, which it could otherwise raise over it.
 LoadAudiogramWidget::LoadAudiogramWidget(QWidget *parent, const QMap<int, QString> &timeStamps)
     : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
-    , ui(new Ui_loadaudiogram)
+    , ui(new Ui_loadaudiogram())
 {
     loadForm("loadaudiogram.ui");
     applyStyleSheet(this, "audiogram.css");

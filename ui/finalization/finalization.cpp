@@ -59,7 +59,8 @@ Finalization::~Finalization()
 
 void Finalization::loadForm(const QString &fileName)
 {
-    if (!bindLoadedForm(fileName))
+    formFromFile = bindLoadedForm(fileName);
+    if (!formFromFile)
         ui->setupUi(this);
 }
 
@@ -115,7 +116,9 @@ void Finalization::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange || ui->stackedWidgetStatusDb == nullptr)
         return;
-    ui->retranslateUi(this);
+    // A form from a file keeps its own texts.
+    if (!formFromFile)
+        ui->retranslateUi(this);
     if (mainWindowShowsPages())
         refreshPage();
 }

@@ -92,6 +92,7 @@ private:
     GenericAmp *amp = nullptr;
     int side;
     Ui_Finalization *ui;
+    bool formFromFile = false;
     SlotIndicators *indicators = nullptr;
     QGridLayout *programGrid = nullptr;
     QGridLayout *featureGrid = nullptr;

@@ -56,7 +56,7 @@ QString suggestedPatientId(const QString &highestId)
 
 patientPersonalInfo::patientPersonalInfo(QWidget *parent)
     : QWidget(parent)
-    , ui(new Ui_patientPersonalInfo)
+    , ui(new Ui_patientPersonalInfo())
 {
     loadForm("personalinfo.ui");
     fields = std::make_unique<ClientFormFields>(

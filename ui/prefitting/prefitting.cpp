@@ -22,6 +22,7 @@
 #include "ui/prefitting/prefittingscreen.h"
 #include "ui/tuning/tuning.h"
 #include "ui/tuning/tuninggraph.h"
+#include "ui/widgets/elidingcombobox.h"
 #include "ui/widgets/progressbar.h"
 #include "ui/widgets/runtimeform.h"
 #include "ui/widgets/slotindicators.h"
@@ -70,13 +71,15 @@ PreFitting::~PreFitting()
 // every widget the panel works with; otherwise the built-in form is built.
 void PreFitting::loadForm(const QString &fileName)
 {
-    if (!bindLoadedForm(fileName))
+    formFromFile = bindLoadedForm(fileName);
+    if (!formFromFile)
         form->setupUi(this);
 }
 
 bool PreFitting::bindLoadedForm(const QString &fileName)
 {
-    RuntimeForm loaded(this, fileName);
+    RuntimeForm loaded(
+        this, fileName, { RuntimeForm::ownClass<ElidingComboBox>("ElidingComboBox") });
     if (!loaded.isLoaded())
         return false;
     loaded.bind(form->comboProgramSelect, "comboProgramSelect");
@@ -167,8 +170,9 @@ void PreFitting::changeEvent(QEvent *event)
     const short tipVentType = short(pHaMySide->getTipVentTypeKrtSide());
     // The form renames the tube chooser's items in place, so its choice and the
     // slot's tubing type stay: resetting it to "Thintube" would turn an ear-hook
-    // fitting into a thin-tube one.
-    form->retranslateUi(this);
+    // fitting into a thin-tube one. A form from a file keeps its own texts.
+    if (!formFromFile)
+        form->retranslateUi(this);
     pHaMySide->buildEnvironmentMap();
     setLastCouplerType();
     pHaMySide->setTipVentTypeKrtSide(tipVentType, false);

@@ -134,6 +134,7 @@ private:
     QList<QPushButton *> copyButtons;
     QList<QComboBox *> ziderAziCombos;
     Ui_PreFitting *form;
+    bool formFromFile = false;
     SlotIndicators *indicators = nullptr;
 };
 

@@ -18,7 +18,8 @@ void Tuning::loadForm(const QString &fileName)
 // file that lacks one is dropped for the built-in form.
 bool Tuning::bindLoadedForm(const QString &fileName)
 {
-    RuntimeForm form(this, fileName);
+    RuntimeForm form(
+        this, fileName, { RuntimeForm::ownClass<StandardTreeComboBox>("StandardTreeComboBox") });
     if (!form.isLoaded())
         return false;
     KRT_BIND(tabPrograms);

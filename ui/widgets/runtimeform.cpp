@@ -7,13 +7,43 @@
 #include "app/log.h"
 #include "app/stylesheet.h"
 
-RuntimeForm::RuntimeForm(QWidget *screen, const QString &fileName)
+namespace
+{
+
+class FormLoader : public QUiLoader
+{
+public:
+    explicit FormLoader(const QVector<RuntimeForm::OwnClass> &ownClasses)
+        : ownClasses(ownClasses)
+    {
+    }
+
+    QWidget *createWidget(const QString &className, QWidget *parent, const QString &name) override
+    {
+        for (const RuntimeForm::OwnClass &own : ownClasses) {
+            if (own.name == className) {
+                QWidget *widget = own.make(parent);
+                widget->setObjectName(name);
+                return widget;
+            }
+        }
+        return QUiLoader::createWidget(className, parent, name);
+    }
+
+private:
+    const QVector<RuntimeForm::OwnClass> &ownClasses;
+};
+
+} // namespace
+
+RuntimeForm::RuntimeForm(
+    QWidget *screen, const QString &fileName, const QVector<OwnClass> &ownClasses)
     : screen(screen)
 {
     QFile file(styleFolder() + "/" + fileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    QUiLoader loader;
+    FormLoader loader(ownClasses);
     form = loader.load(&file, screen);
     file.close();
 }

@@ -1,7 +1,10 @@
 #ifndef UI_WIDGETS_RUNTIMEFORM_H
 #define UI_WIDGETS_RUNTIMEFORM_H
 
+#include <functional>
+
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 // A screen's form file from the style folder, loaded in place of its built-in
@@ -10,9 +13,21 @@
 class RuntimeForm
 {
 public:
+    // A widget class of the suite's own that the screen's form holds, made
+    // under its class name.
+    struct OwnClass {
+        QString name;
+        std::function<QWidget *(QWidget *parent)> make;
+    };
+    template <class T> static OwnClass ownClass(const char *name)
+    {
+        return { QString::fromLatin1(name), [](QWidget *parent) { return new T(parent); } };
+    }
+
     // Loads "<style folder>/<fileName>" as a child of the screen; nothing is
-    // loaded when the file cannot be opened or read as a form.
-    RuntimeForm(QWidget *screen, const QString &fileName);
+    // loaded when the file cannot be opened or read as a form. A widget of one
+    // of the own classes is made as that class, any other as Qt's loader makes it.
+    RuntimeForm(QWidget *screen, const QString &fileName, const QVector<OwnClass> &ownClasses = {});
 
     bool isLoaded() const { return form != nullptr; }
 

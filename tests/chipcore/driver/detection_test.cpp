@@ -397,6 +397,8 @@ TEST_F(DetectionTest, ValidPlatformIdsPerFamily)
         { testFamily(typeVelion16), { 24 } },
         { { "DO2 special", typeDO2_Special, 0, 0, 6, 5 }, { 6 } },
         { { "Miravo", typeMiravo, 0, 0, 10, 5 }, { 10, 14 } },
+        // A type the table has no row for takes no identifier at all.
+        { { "no family", 1, 0, 0, 3, 5 }, {} },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.family.name);
@@ -406,7 +408,8 @@ TEST_F(DetectionTest, ValidPlatformIdsPerFamily)
             EXPECT_EQ(driver.isPlatformIdValid(id), valid) << id;
             EXPECT_EQ(driver.setPlatformId(id), valid ? vxOK : vxBadArgument) << id;
         }
-        EXPECT_EQ(driver.getPlatformId(), c.valid.back())
+        EXPECT_EQ(
+            driver.getPlatformId(), c.valid.empty() ? c.family.defaultPlatformId : c.valid.back())
             << "a refused identifier keeps the last one taken";
     }
 }

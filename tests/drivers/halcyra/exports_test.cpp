@@ -105,19 +105,67 @@ TEST_F(HalcyraExportsTest, SimulationAnswersAtOnce)
     EXPECT_EQ(program, 2);
 }
 
+// Initialize sets the default images of both ears over whatever they held:
+// every program's fields but Low_Cut, High_Cut, Cal_Input and Mic_Cal, which
+// keep their values.
 TEST_F(HalcyraExportsTest, InitializeLoadsTheFactoryDefaultsIntoAllFivePrograms)
 {
+    using Field = int16_t(Halcyra_Params::*)[5];
+    const struct {
+        const char *name;
+        Field field;
+        int16_t value;
+    } defaults[] = {
+        { "input_mux", &Halcyra_Params::input_mux, 1 },
+        { "preamp_gain0", &Halcyra_Params::preamp_gain0, 4 },
+        { "preamp_gain1", &Halcyra_Params::preamp_gain1, 4 },
+        { "CRL", &Halcyra_Params::CRL, 0 },
+        { "CRH", &Halcyra_Params::CRH, 0 },
+        { "threshold", &Halcyra_Params::threshold, 6 },
+        { "Mic_Expansion", &Halcyra_Params::Mic_Expansion, 0 },
+        { "FB_Notch", &Halcyra_Params::FB_Notch, 0 },
+        { "BEQ1_gain", &Halcyra_Params::BEQ1_gain, 12 },
+        { "BEQ2_gain", &Halcyra_Params::BEQ2_gain, 12 },
+        { "BEQ3_gain", &Halcyra_Params::BEQ3_gain, 12 },
+        { "BEQ4_gain", &Halcyra_Params::BEQ4_gain, 12 },
+        { "BEQ5_gain", &Halcyra_Params::BEQ5_gain, 12 },
+        { "BEQ6_gain", &Halcyra_Params::BEQ6_gain, 12 },
+        { "BEQ7_gain", &Halcyra_Params::BEQ7_gain, 12 },
+        { "BEQ8_gain", &Halcyra_Params::BEQ8_gain, 12 },
+        { "BEQ9_gain", &Halcyra_Params::BEQ9_gain, 12 },
+        { "BEQ10_gain", &Halcyra_Params::BEQ10_gain, 12 },
+        { "BEQ11_gain", &Halcyra_Params::BEQ11_gain, 12 },
+        { "BEQ12_gain", &Halcyra_Params::BEQ12_gain, 12 },
+        { "matrix_gain", &Halcyra_Params::matrix_gain, 15 },
+        { "MPO_level", &Halcyra_Params::MPO_level, 1 },
+    };
+    const Field kept[] = { &Halcyra_Params::Low_Cut, &Halcyra_Params::High_Cut,
+        &Halcyra_Params::Cal_Input, &Halcyra_Params::Mic_Cal };
     openSimulation();
+    // The calls take the library's version 1 and work on the ear of the channel.
+    for (int16_t ear : { 0, 1 }) {
+        ASSERT_EQ(HALCYRA(Set_RL_channel)(ear), 0);
+        Halcyra_Params changed {};
+        ASSERT_EQ(HALCYRA(Get_params)(1, &changed), 0);
+        for (int p = 0; p < 5; ++p) {
+            for (const auto &d : defaults)
+                (changed.*d.field)[p] = d.value == 1 ? 0 : 1;
+            for (Field field : kept)
+                (changed.*field)[p] = 1;
+        }
+        ASSERT_EQ(HALCYRA(Set_params)(1, &changed), 0);
+    }
+    ASSERT_EQ(HALCYRA(Initialize)(), 0);
     Halcyra_Params params {};
-    ASSERT_EQ(HALCYRA(Get_params)(1, &params), 0);
-    for (int p = 0; p < 5; ++p) {
-        EXPECT_EQ(params.input_mux[p], 1);
-        EXPECT_EQ(params.preamp_gain1[p], 4);
-        EXPECT_EQ(params.threshold[p], 6);
-        EXPECT_EQ(params.matrix_gain[p], 15);
-        EXPECT_EQ(params.BEQ7_gain[p], 12);
-        EXPECT_EQ(params.MPO_level[p], 1);
-        EXPECT_EQ(params.FB_Notch[p], 0);
+    for (int16_t ear : { 1, 0 }) {
+        ASSERT_EQ(HALCYRA(Set_RL_channel)(ear), 0);
+        ASSERT_EQ(HALCYRA(Get_params)(1, &params), 0);
+        for (int p = 0; p < 5; ++p) {
+            for (const auto &d : defaults)
+                EXPECT_EQ((params.*d.field)[p], d.value) << d.name << " " << p << " of ear " << ear;
+            for (Field field : kept)
+                EXPECT_EQ((params.*field)[p], 1) << p << " of ear " << ear;
+        }
     }
     Halcyra_Config config {};
     ASSERT_EQ(HALCYRA(Get_config)(1, &config), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakepontixusb.h"
+#include "interfaces/pontix/pontixlibrary.h"
 #include "platform/clock.h"
 
 namespace
@@ -83,6 +84,13 @@ TEST_F(PontixFtdiTest, FirmwareAnswerSelectsTheFrameKind)
     EXPECT_EQ(Pontix_Close(), 0);
     EXPECT_EQ(Pontix_FirmwareVersion(), 0);
     EXPECT_EQ(Pontix_is_initialized(), 0);
+}
+
+// Until the first Pontix_Init has searched, the library knows of no programmer.
+TEST(PontixLibraryTest, NoFirmwareIsKnownBeforeTheFirstInit)
+{
+    EXPECT_EQ(PontixLibrary().firmwareVersion(), 0);
+    EXPECT_EQ(Pontix_FirmwareVersion(), 0);
 }
 
 TEST_F(PontixFtdiTest, NoProgrammerAtAll)
