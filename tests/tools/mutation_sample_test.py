@@ -2,17 +2,20 @@
 """The mutation sampler's own rules: the files it draws from, the mutants it
 writes, and the test programs it finds for a source or a header."""
 
-import importlib.util
+import importlib.machinery
 import os
+import types
 import unittest
 
 # The build folder the tests ran from: its programs were built.
 BUILD = os.environ["KRT_BUILD_DIR"]
 TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
                     "mutation-sample.py")
-spec = importlib.util.spec_from_file_location("mutation_sample", TOOL)
-sampler = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(sampler)
+# The tool's file name is no module name, so it is loaded from its path.
+loader = importlib.machinery.SourceFileLoader("mutation_sample", TOOL)
+sampler = types.ModuleType(loader.name)
+sampler.__file__ = TOOL
+loader.exec_module(sampler)
 
 
 class MutationSampleTest(unittest.TestCase):
